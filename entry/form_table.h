@@ -1,0 +1,78 @@
+// The form table: which library screens and which field numbers make up each
+// cell of the form grid, how many copies a form may have and how far apart the
+// copies' fields lie. This is the one place where forms, screens and field
+// numbers are tied together; the data-entry code and the data compiler both
+// read it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace vantrel {
+
+// One data-entry screen of a form, for copy 1.  A screen without fields has
+// first == last == 0.
+struct FormScreen {
+  int record;  // SCREENS.DAT record
+  int first;   // first field number (copy 1)
+  int last;    // last field number (copy 1)
+};
+
+enum class CellKind : std::uint8_t {
+  kForm,       // a form or schedule entered on its own screens
+  kStatement,  // W-2, W-2G or W-2P: opens the statement grid
+  kBeep,       // cell 22: Enter beeps
+  kNothing,    // cells 34 and 35: Enter does nothing
+};
+
+inline constexpr int kMaxFormScreens = 12;
+
+struct FormCell {
+  int cell;                      // 1 to 35
+  CellKind kind;
+  std::string_view key;          // form key in FORM.DAT ScreenName (data compiler)
+  std::string_view title;        // row 23 text of the grid
+  int copies;                    // 1 for forms without copies
+  std::string_view copyPrompt;   // empty when copies == 1
+  int stride;                    // fields between copies (0 when copies == 1)
+  int statementKind;             // 1, 2, 3 for W-2, W-2G, W-2P; else 0
+  int screenCount;
+  std::array<FormScreen, kMaxFormScreens> screens;
+};
+
+inline constexpr int kGridCells = 35;
+
+// Row k - 1 describes grid cell k.
+const std::array<FormCell, kGridCells>& FormTable();
+
+// The field range of screen `s` (0-based index into cell.screens) for copy
+// `copy` (1-based): copy 1's range moved up by (copy - 1) * stride.  A screen
+// without fields keeps 0 and 0.
+FormScreen CopyScreen(const FormCell& cell, int s, int copy);
+
+// The statements of the W-2 grid.
+struct StatementKind {
+  int kind;                 // 1, 2, 3
+  std::string_view key;     // form key in FORM.DAT
+  int copies;               // 20, 30, 10
+  int fieldsPerCopy;        // 34, 21, 23
+  int base;                 // copy n uses fields fieldsPerCopy*n + base ... + fieldsPerCopy - 1
+  int screen;               // SCREENS.DAT record
+};
+
+const std::array<StatementKind, 3>& StatementKinds();
+
+// First and last field of copy n (1-based) of a statement kind.
+int StatementFirstField(const StatementKind& k, int n);
+int StatementLastField(const StatementKind& k, int n);
+
+// Fields 2974 to 2991 make the grid's 22nd entry and belong to no screen.
+inline constexpr int kUnusedFirstField = 2974;
+inline constexpr int kUnusedLastField = 2991;
+inline constexpr std::string_view kUnusedKey = "F(unused)";
+// Fields 1 to 7 belong to no form ("HEADER" records).
+inline constexpr int kHeaderFields = 7;
+inline constexpr int kLastField = 5537;
+
+}  // namespace vantrel
