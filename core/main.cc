@@ -1,0 +1,40 @@
+// VNT10: the main program.  It works in the current directory, takes no
+// arguments, and hands the terminal back in its normal state on every way
+// out: the end of the main menu, a data-file fault, an error, or a signal to
+// stop (hang-up, termination, interrupt).
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "core/main_menu.h"
+#include "core/program.h"
+#include "core/startup_fault.h"
+#include "platform/real_platform.h"
+
+int main() {
+  using namespace vantrel;
+  std::unique_ptr<RealPlatform> machine;
+  try {
+    machine = std::make_unique<RealPlatform>();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "VNT10: %s\n", e.what());
+    return 1;
+  }
+  int status = 0;
+  std::string message;
+  try {
+    Program program(machine->Get());
+    Startup(program);
+  } catch (const TerminateRequest& t) {
+    status = 128 + t.signal;
+  } catch (const StartupFault& f) {
+    message = std::string("VNT10 cannot start: ") + f.what();
+    status = 1;
+  } catch (const std::exception& e) {
+    message = std::string("VNT10 stopped: ") + e.what();
+    status = 1;
+  }
+  machine.reset();  // the terminal is restored here
+  if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+  return status;
+}

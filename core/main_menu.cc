@@ -1,0 +1,257 @@
+// The main menu.  See main_menu.h.
+#include "core/main_menu.h"
+
+#include <filesystem>
+
+#include "core/program.h"
+#include "core/return_file.h"
+#include "entry/form_select.h"
+#include "entry/get_entry.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kFirstRow = 8;   // item 1
+constexpr int kLastRow = 13;   // item 6
+constexpr int kMenuCol = 28;
+constexpr std::int32_t kSpaceForAReturn = 134000;
+
+std::string Pad32(std::string s) {
+  s.resize(32, ' ');
+  return s;
+}
+
+void DrawItem(Program& p, int row, bool highlighted) {
+  if (highlighted) {
+    Colour(p, 15, 3);
+  } else {
+    Colour(p, 3, 0);
+  }
+  PrintAt(p, row, kMenuCol, p.st.MenuItem[static_cast<std::size_t>(row - kFirstRow + 1)]);
+}
+
+// The main-menu help lines (rows 24 and 25).
+void MenuHelpLines(Program& p) { ShowHelpLines(p, "to go back to DOS."); }
+
+void BlankAt(Program& p, int row, int col, std::size_t n) { PrintAt(p, row, col, Blanks(n)); }
+
+// "1": add a return by its primary SSN.
+void AddReturn(Program& p) {
+  ProgramState& st = p.st;
+  if (st.ReturnCount >= 5) {
+    Beep(p);
+    return;
+  }
+  Colour(p, 9, 0);
+  PrintAt(p, 14, 28, "New Primary SSN:");
+  std::string ssn;
+  // A number left with F4 or Page Up/Down before its nine digits are typed is
+  // asked for again: a return file is named after all nine.
+  do {
+    ssn = GetEntry(p, 14, 45, "0123456789", 9, 9, ssn);
+  } while (st.EscapeFlag != 1 && ssn.size() < 9);
+  Colour(p, 7, 0);
+  if (st.EscapeFlag == 1) {
+    BlankAt(p, 14, 28, 30);
+    st.EscapeFlag = 0;
+    return;
+  }
+  const std::string name = NewReturnName(ssn);
+
+  bool listed = false;
+  for (int k = 1; k <= st.ReturnCount; ++k)
+    if (StripTrailing(st.ReturnList[static_cast<std::size_t>(k)]) == name) listed = true;
+  // A file of that name outside the list (the list holds five) is an existing
+  // return too: creating it anew would blank it.
+  std::error_code ec;
+  const bool onDisk = std::filesystem::exists(p.PathOf(name), ec);
+  if (listed || onDisk) {
+    PrintAt(p, 15, 28, "File Already Exists!");
+    Beep(p);
+    PrintAt(p, 16, 28, "Edit File? (Y/N):");
+    std::string answer = GetEntry(p, 16, 46, "YN", 1, 1, "Y");
+    if (answer != "Y") {
+      st.EscapeFlag = 0;
+      for (int r = 14; r <= 16; ++r) BlankAt(p, r, 28, 30);
+      return;
+    }
+    st.CurrentReturn = name;
+    if (OpenReturn(p, name)) {
+      FormSelect(p);
+    } else {
+      Continue(p, "Cannot open the return file " + name + ".");
+      SAYMainMenu(p);
+    }
+    CloseReturn(p);
+    st.EscapeFlag = 0;
+    st.Highlight = kFirstRow;
+    return;
+  }
+
+  st.CurrentReturn = name;
+  if (!CreateReturn(p, name)) {
+    Continue(p, "Cannot create the return file " + name + ".");
+    SAYMainMenu(p);
+    st.Highlight = kFirstRow;
+    return;
+  }
+  ++st.ReturnCount;
+  st.ReturnList[static_cast<std::size_t>(st.ReturnCount)] = Pad32(name).substr(0, 12);
+  FormSelect(p);
+  CloseReturn(p);
+  st.EscapeFlag = 0;
+  st.Highlight = kFirstRow;
+}
+
+// "2": edit a return picked from the list.
+void EditReturn(Program& p) {
+  ProgramState& st = p.st;
+  if (st.ReturnCount > 0) {
+    EditRec(p);
+    if (st.EscapeFlag != 1) FormSelect(p);
+    st.EscapeFlag = 0;
+  }
+  CloseReturn(p);
+}
+
+// The form-type question of "3"; -1 on Escape.
+int AskFormType(Program& p) {
+  Colour(p, 15, 0);
+  PrintAt(p, 14, 28, "Create Xmit File Using:");
+  PrintAt(p, 15, 28, "(0)1040,  (1)1040A,  (2)1040EZ");
+  Colour(p, 12, 0);
+  PrintAt(p, 15, 29, "0");
+  PrintAt(p, 15, 39, "1");
+  PrintAt(p, 15, 50, "2");
+  Colour(p, 7, 0);
+  for (;;) {
+    Key k = WaitKey(p);
+    if (k.Is('0') || k.Is('1') || k.Is('2')) return k.ch - '0';
+    if (k.Is(keys::kEscape)) {
+      BlankAt(p, 14, 28, 23);
+      BlankAt(p, 15, 28, 22);
+      return -1;
+    }
+  }
+}
+
+// "3": validate a return and build its transmission file.  The checks and
+// the builder are not part of this release yet; the choices are made and the
+// user is told.
+void ValidateReturn(Program& p) {
+  ProgramState& st = p.st;
+  if (st.ReturnCount == 0) {
+    Beep(p);
+    st.EscapeFlag = 0;
+    return;
+  }
+  int type = AskFormType(p);
+  if (type < 0) {
+    st.Highlight = kFirstRow;
+    SAYMainMenu(p);
+    st.EscapeFlag = 0;
+    return;
+  }
+  st.ActionWord = "validate";
+  EditRec(p);
+  if (st.EscapeFlag != 1) {
+    st.ErrorCount = 0;
+    st.FormType = type;
+    CloseReturn(p);
+    Continue(p, "Validation is not available in this release yet.");
+    SAYMainMenu(p);
+  }
+  st.Highlight = kFirstRow;
+  st.EscapeFlag = 0;
+}
+
+// "4" and "5": printing and transmission work from a transmission file.
+void XmitFileAction(Program& p, std::string_view what) {
+  ProgramState& st = p.st;
+  if (st.XmitCount <= 0) {
+    Beep(p);
+    st.EscapeFlag = 0;
+    return;
+  }
+  Continue(p, std::string(what) + " is not available in this release yet.");
+  st.Highlight = kFirstRow;
+  SAYMainMenu(p);
+  st.EscapeFlag = 0;
+}
+
+}  // namespace
+
+void ComputeMenuLines(Program& p) {
+  ProgramState& st = p.st;
+  st.MenuItem[2] = "2) Edit an Existing Return      ";
+  st.MenuItem[3] = "3) Validate & Build an Xmit File";
+  st.MenuItem[4] = "4) Print a Return + 8453        ";
+  st.MenuItem[5] = "5) Xmit a Return                ";
+  st.MenuItem[6] = "6) Quit to DOS                  ";
+  // Exactly 134000 bytes free counts as enough for one more return.
+  if (st.FreeBytes >= kSpaceForAReturn && st.ReturnCount < 5) {
+    st.MenuItem[1] = Pad32("1) Add Return #: " + std::to_string(st.ReturnCount + 1));
+  } else if (st.FreeBytes < kSpaceForAReturn) {
+    st.MenuItem[1] = "1) Insufficient Disk Space      ";
+  } else if (st.ReturnCount > 4) {
+    st.MenuItem[1] = "1) Maximum # of Returns Reached ";
+  }
+  if (st.ReturnCount <= 0) st.MenuItem[2] = "2) Menu Option Not Available    ";
+}
+
+void SAYMainMenu(Program& p) {
+  ComputeMenuLines(p);
+  p.screen().Clear();
+  Colour(p, 3, 0);
+  ShowTitleBar(p);
+  PrintAt(p, 6, kMenuCol, "Your Choices Are:");
+  PrintAt(p, 7, kMenuCol, std::string(32, '\xCD'));
+  DrawItem(p, kFirstRow, true);
+  for (int row = kFirstRow + 1; row <= kLastRow; ++row) DrawItem(p, row, false);
+  Colour(p, 3, 0);
+  ShowBottomLine(p);
+  MenuHelpLines(p);
+}
+
+void MainMenu(Program& p) {
+  ProgramState& st = p.st;
+  SAYMainMenu(p);
+  st.Highlight = kFirstRow;
+  std::string pending;
+  while (pending.empty()) {
+    Colour(p, 15, 0);
+    Key k = PollKey(p);
+    if (k.Is(keys::kEnter)) {
+      k = Key::Char(static_cast<unsigned char>('1' + (st.Highlight - kFirstRow)));
+    } else if (k.Is(keys::kEscape)) {
+      k = Key::Char('6');
+    }
+    if (k.Is('Z')) {
+      p.io.shell.RunInteractive();
+      pending = "Z";
+    } else if (k.Is('1')) {
+      AddReturn(p);
+    } else if (k.Is('2')) {
+      EditReturn(p);
+    } else if (k.Is('3')) {
+      ValidateReturn(p);
+    } else if (k.Is('4')) {
+      XmitFileAction(p, "Printing");
+    } else if (k.Is('5')) {
+      XmitFileAction(p, "Transmission");
+    } else if (k.Is('6')) {
+      pending = "6";
+    } else if (k.IsExtended(scan::kUp) || k.IsExtended(scan::kDown)) {
+      DrawItem(p, st.Highlight, false);
+      if (k.IsExtended(scan::kUp)) {
+        st.Highlight = st.Highlight == kFirstRow ? kLastRow : st.Highlight - 1;
+      } else {
+        st.Highlight = st.Highlight == kLastRow ? kFirstRow : st.Highlight + 1;
+      }
+      DrawItem(p, st.Highlight, true);
+      Colour(p, 7, 0);
+    }
+  }
+}
+
+}  // namespace vantrel

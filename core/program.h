@@ -1,0 +1,110 @@
+// The program state: one record that lives for the whole run and that every
+// procedure of VNT10 reads and writes, with the devices and the open files.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/field_params.h"
+#include "core/return_file.h"
+#include "core/screen_library.h"
+#include "platform/platform.h"
+
+namespace vantrel {
+
+inline constexpr std::string_view kTitleLine = "VANTREL Version 10.1 Release H PC/MS-DOS";
+
+struct ProgramState {
+  std::string TitleLine{kTitleLine};
+  std::int32_t SecondsCounter = 0;
+  bool TickArmed = false;  // the one-second tick runs only while armed
+  std::int64_t LastTickMs = 0;
+
+  // Directory scan results; entries 1 to 15, at most 5 in use.
+  std::array<std::string, 16> ReturnList{};
+  int ReturnCount = 0;
+  std::array<std::string, 16> XmitList{};
+  int XmitCount = 0;
+  std::int32_t FreeBytes = 0;
+
+  std::array<std::string, 9> MenuItem{};  // entries 1 to 6 used, 32 characters each
+  int Highlight = 0;
+  int EscapeFlag = 0;
+  std::string ActionWord;
+  int PrintingFlag = 0;
+  std::string CurrentReturn;
+  int FormType = 0;
+  int ErrorCount = 0;
+  int XmitSucceeded = 0;
+  int InsertMode = 0;
+
+  // Results of the field editor.
+  int FieldMove = 0;
+  int PageBack = 0;
+  int PageForward = 0;
+
+  // Form list (entries 1 to 35) and grid positions (cells 1 to 35).
+  std::array<std::string, 36> FormList{};
+  int FormCount = 0;
+  int FormPad = 0;
+  std::array<int, 36> GridRow{};
+  std::array<int, 36> GridCol{};
+
+  // Screen table of the form being entered (entries 1 to 12).
+  std::array<int, 13> ScreenRecord{};
+  std::array<int, 13> FirstField{};
+  std::array<int, 13> LastField{};
+  int ScreenCount = 0;
+  int FirstScreen = 1;
+  int CurrentField = 0;
+
+  // W-2 grid labels (1 to 30).
+  std::array<std::string, 31> W2Label{};
+  int W2CopyCount = 0;
+};
+
+// Free bytes on the file system of a folder.
+using FreeSpaceProbe = std::function<std::int64_t(const std::filesystem::path&)>;
+std::int64_t FileSystemFreeBytes(const std::filesystem::path& dir);
+
+struct Program {
+  explicit Program(Platform platform, std::filesystem::path folder = ".")
+      : io(platform), dir(std::move(folder)) {}
+
+  Platform io;
+  ProgramState st;
+  std::filesystem::path dir;  // the working folder
+  FieldParamFile fieldParams;
+  ScreenLibrary screens;
+  ReturnChannel channel;
+  FreeSpaceProbe freeSpace = FileSystemFreeBytes;
+
+  Screen& screen() { return io.screen; }
+  std::filesystem::path PathOf(std::string_view name) const { return dir / std::string(name); }
+};
+
+// --- small procedures every part uses ---------------------------------------
+
+// Shows the screen and reads one key (none when nothing came); while the tick
+// is armed, adds the elapsed seconds to SecondsCounter.
+Key PollKey(Program& p);
+// The one-second tick: armed only during a modem call; each whole second of
+// clock time adds 1 to SecondsCounter.
+void ArmTick(Program& p);
+void DisarmTick(Program& p);
+void TickSeconds(Program& p);
+// Polls until a key arrives.
+Key WaitKey(Program& p);
+
+void Colour(Program& p, int fg, int bg);
+void PrintAt(Program& p, int row, int col, std::string_view text);
+void Beep(Program& p);
+std::string Blanks(std::size_t n);
+
+// Letters a-z to capitals; other characters unchanged.
+unsigned char UpperCase(unsigned char c);
+
+}  // namespace vantrel

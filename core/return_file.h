@@ -1,0 +1,59 @@
+// Return files: one per return, named after the primary SSN, a fixed block
+// of 66975 bytes in which every field has the place FORM.DAT gives it.  At
+// most one return file is open at a time, as the return-file channel; every
+// field read and write goes through it and reaches the file at once.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+struct Program;
+
+class ReturnChannel {
+ public:
+  ReturnChannel() = default;
+  ReturnChannel(const ReturnChannel&) = delete;
+  ReturnChannel& operator=(const ReturnChannel&) = delete;
+  ~ReturnChannel() { Close(); }
+
+  // Creates the file as 25 blocks of 2679 blanks and keeps it open.
+  bool Create(const std::filesystem::path& path);
+  // Opens an existing file for reading and writing.
+  bool Open(const std::filesystem::path& path);
+  void Close();
+  bool IsOpen() const { return fd_ >= 0; }
+
+  // `length` bytes from 1-based byte `position`; bytes past the end of the
+  // file read as blanks.
+  std::string ReadBytes(int position, int length) const;
+  // Writes `text` at 1-based byte `position`, straight to the file.
+  bool WriteBytes(int position, std::string_view text);
+
+ private:
+  int fd_ = -1;
+};
+
+// The return file name of a nine-digit SSN: the first eight digits, ".", the
+// ninth digit and "RT".
+std::string NewReturnName(std::string_view ssn);
+// The name of a related file: the first ten characters of `name` and `ending`
+// ("XT" transmission file, "ER" error file, "RT" return file, "CL" customer file).
+std::string RelatedName(std::string_view name, std::string_view ending);
+
+// `CreateReturn(name)` / `OpenReturn(name)` in the working folder.
+bool CreateReturn(Program& p, std::string_view name);
+bool OpenReturn(Program& p, std::string_view name);
+void CloseReturn(Program& p);
+
+// `ReadField(n)`: the Length characters of field n; `WriteField(n, text)`.
+std::string ReadField(const Program& p, int n);
+void WriteField(Program& p, int n, std::string_view text);
+
+// `StripTrailing(text)`: text up to its last character that is neither a blank
+// nor a NUL; empty when there is none.
+std::string StripTrailing(std::string_view text);
+
+}  // namespace vantrel

@@ -1,0 +1,104 @@
+// Screen library and screen helpers.  See screen_library.h.
+#include "core/screen_library.h"
+
+#include "core/program.h"
+#include "core/screen_image.h"
+#include "core/startup_fault.h"
+#include "entry/form_table.h"
+
+namespace vantrel {
+
+void ScreenLibrary::Open(const std::filesystem::path& path, int neededRecords) {
+  Close();
+  const std::string name = path.filename().string();
+  std::FILE* f = std::fopen(path.string().c_str(), "rb");
+  if (!f) throw StartupFault(name + ": the screen library cannot be opened.");
+  std::fseek(f, 0, SEEK_END);
+  long size = std::ftell(f);
+  if (size <= 0) {
+    std::fclose(f);
+    throw StartupFault(name + ": the screen library is empty.");
+  }
+  if (size % static_cast<long>(screensdat::kRecordSize) != 0) {
+    std::fclose(f);
+    throw StartupFault(name + ": the file is truncated (" + std::to_string(size) +
+                       " bytes is not a whole number of 1760-byte screens).");
+  }
+  int records = static_cast<int>(size / static_cast<long>(screensdat::kRecordSize));
+  if (records < neededRecords) {
+    std::fclose(f);
+    throw StartupFault(name + ": the file holds " + std::to_string(records) +
+                       " screens; the forms need " + std::to_string(neededRecords) + ".");
+  }
+  file_ = f;
+  records_ = records;
+}
+
+void ScreenLibrary::Close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  records_ = 0;
+}
+
+std::string ScreenLibrary::Read(int r) const {
+  std::string rec(screensdat::kRecordSize, ' ');
+  if (!file_ || r < 1 || r > records_) return rec;
+  std::fseek(file_, static_cast<long>(r - 1) * static_cast<long>(screensdat::kRecordSize),
+             SEEK_SET);
+  std::size_t got = std::fread(rec.data(), 1, rec.size(), file_);
+  if (got < rec.size()) std::fill(rec.begin() + static_cast<long>(got), rec.end(), ' ');
+  return rec;
+}
+
+namespace {
+// The highest screen record the form table names.
+int HighestScreen() {
+  int high = 2;
+  for (const auto& cell : FormTable())
+    for (int s = 0; s < cell.screenCount; ++s)
+      high = std::max(high, cell.screens[static_cast<std::size_t>(s)].record);
+  for (const auto& k : StatementKinds()) high = std::max(high, k.screen);
+  return high;
+}
+}  // namespace
+
+void OpenScreens(Program& p) { p.screens.Open(p.PathOf("SCREENS.DAT"), HighestScreen()); }
+
+void ShowScreen(Program& p, int r) { PrintAt(p, 1, 1, p.screens.Read(r)); }
+
+void ShowTitleBar(Program& p) {
+  const std::string& title = p.st.TitleLine;
+  int lead = (80 - static_cast<int>(title.size())) / 2;
+  PrintAt(p, 1, 1, Blanks(static_cast<std::size_t>(std::max(lead, 0))) + title);
+  PrintAt(p, 2, 1, std::string(80, '\xC4'));
+}
+
+void ShowBottomLine(Program& p) { PrintAt(p, 22, 1, std::string(80, '\xC4')); }
+
+void ShowHelpLines(Program& p, std::string_view tail) {
+  Colour(p, 2, 0);
+  PrintAt(p, 24, 1, "Use Cursor Keys to Highlight Option then Press ");
+  Colour(p, 15, 0);
+  p.screen().Print("Enter/Return");
+  Colour(p, 2, 0);
+  PrintAt(p, 25, 1, "Or Press ");
+  Colour(p, 15, 0);
+  p.screen().Print("ESCAPE ");
+  Colour(p, 2, 0);
+  p.screen().Print(tail);
+}
+
+void Continue(Program& p, std::string_view message) {
+  Colour(p, 12, 0);
+  PrintAt(p, 24, 1, Blanks(79));
+  PrintAt(p, 25, 1, Blanks(79));
+  PrintAt(p, 24, 1, message);
+  Colour(p, 14, 0);
+  PrintAt(p, 25, 1, "Touch Any Key to Continue");
+  Colour(p, 7, 0);
+  WaitKey(p);
+  PrintAt(p, 24, 1, Blanks(message.size() + 1));
+  PrintAt(p, 25, 1, Blanks(30));
+}
+
+}  // namespace vantrel

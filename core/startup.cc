@@ -1,0 +1,66 @@
+// The start-up sequence of VNT10.
+#include "core/directory_scan.h"
+#include "core/field_params.h"
+#include "core/main_menu.h"
+#include "core/program.h"
+#include "entry/form_select.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::int64_t kTitleWaitMs = 45000;
+
+void ShowTitle(Program& p, int record) {
+  ShowScreen(p, record);
+  PrintAt(p, 5, 13, Blanks(4) + p.st.TitleLine + Blanks(4));
+}
+
+// Waits until a key is pressed or 45 seconds have passed.
+void WaitForKeyOrTimeout(Program& p) {
+  const std::int64_t start = p.io.clock.MonotonicMs();
+  for (;;) {
+    if (!PollKey(p).IsNone()) return;
+    if (p.io.clock.MonotonicMs() - start >= kTitleWaitMs) return;
+  }
+}
+
+}  // namespace
+
+void Startup(Program& p) {
+  ProgramState& st = p.st;
+  st = ProgramState{};
+  p.screen().SetColour(7, 0);
+  p.screen().Clear();
+
+  OpenScreens(p);
+  Colour(p, 3, 0);
+  ShowTitle(p, 1);
+  PrintAt(p, 23, 1, "Touch a key to Continue, or Wait 45 Seconds.");
+  WaitForKeyOrTimeout(p);
+  p.screen().Clear();
+  ShowTitle(p, 2);
+
+  OpenFieldParams(p);
+  ListReturns(p);
+  Colour(p, 14, 0);
+  PrintAt(p, 24, 1, "Loading Field Parameters. ");
+  Colour(p, 28, 0);
+  p.screen().Print("Please Wait. . .");
+  Colour(p, 7, 0);
+  LoadFormList(p);
+  FillGridPositions(st);
+  st.EscapeFlag = 0;
+  st.InsertMode = 0;
+  Continue(p, "");
+  p.screen().Clear();
+
+  MainMenu(p);
+
+  CloseReturn(p);
+  p.fieldParams.Close();
+  p.screens.Close();
+  Colour(p, 7, 0);
+  p.screen().Clear();
+}
+
+}  // namespace vantrel

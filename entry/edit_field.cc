@@ -1,0 +1,44 @@
+// Field edit and its stored form.  See edit_field.h.
+#include "entry/edit_field.h"
+
+#include "core/field_params.h"
+#include "core/program.h"
+#include "core/return_file.h"
+#include "entry/content_rules.h"
+#include "entry/get_entry.h"
+
+namespace vantrel {
+
+std::string StoredForm(const FieldParam& f, std::string_view result, bool* minusMoved) {
+  if (minusMoved) *minusMoved = false;
+  const std::size_t length = static_cast<std::size_t>(std::max(f.length, 0));
+  std::size_t first = result.find_first_not_of(' ');
+  if (first == std::string_view::npos) return Blanks(length);
+  std::string value(result);
+  // A loss is stored with a trailing minus: only 12-character amounts of
+  // type " N" take it, the width the checks read losses from.
+  if (f.lengthText == "12" && f.typeCode.compare(0, 2, " N") == 0 && value[0] == '-') {
+    value = value.substr(1) + "-";
+    if (minusMoved) *minusMoved = true;
+  }
+  std::size_t end = value.find_last_not_of(' ');
+  value.resize(end + 1);
+  value.resize(length, ' ');
+  return value;
+}
+
+void EditField(Program& p, int n) {
+  const FieldParam& f = ReadFieldParam(p, n);
+  const std::string allowed = AllowedFor(f.typeCode);
+  const std::string value = StripTrailing(ReadField(p, n));
+  const std::string result = GetEntry(p, f.row, f.col, allowed, f.length, f.minLength, value);
+  bool moved = false;
+  std::string stored = StoredForm(f, result, &moved);
+  if (moved) {
+    Colour(p, 7, 0);
+    PrintAt(p, f.row, f.col, StripTrailing(stored));
+  }
+  WriteField(p, n, stored);
+}
+
+}  // namespace vantrel

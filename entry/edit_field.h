@@ -1,0 +1,20 @@
+// EditField: one field of the open return edited on the screen that is
+// shown, brought into its stored form and written back into the return file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+struct Program;
+struct FieldParam;
+
+// The stored form of an edited value: blanks for an empty value; a leading
+// minus of a 12-character " N" amount moved to the end; trailing blanks
+// removed, then padded to the field's length.
+std::string StoredForm(const FieldParam& p, std::string_view result, bool* minusMoved = nullptr);
+
+void EditField(Program& p, int n);
+
+}  // namespace vantrel

@@ -1,0 +1,251 @@
+// Form and W-2 selection.  See form_select.h.
+#include "entry/form_select.h"
+
+#include "core/main_menu.h"
+#include "core/program.h"
+#include "core/return_file.h"
+#include "entry/data_entry.h"
+#include "entry/form_table.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kGridCols[5] = {1, 17, 33, 49, 65};
+
+void DrawCell(Program& p, int cell, const std::string& text, bool highlighted) {
+  if (highlighted) {
+    Colour(p, 15, 3);
+  } else {
+    Colour(p, 3, 0);
+  }
+  PrintAt(p, p.st.GridRow[static_cast<std::size_t>(cell)],
+          p.st.GridCol[static_cast<std::size_t>(cell)], text);
+}
+
+std::string_view TitleOf(int cell) { return FormTable()[static_cast<std::size_t>(cell - 1)].title; }
+
+void ShowTitle(Program& p, int cell) {
+  Colour(p, 7, 0);
+  PrintAt(p, 23, 1, Blanks(79));
+  PrintAt(p, 23, 1, TitleOf(cell));
+}
+
+// A move of the highlight: the key's new cell, or 0 when the key is no move.
+int MoveOf(const Key& k, int cell, int cells, bool formGrid) {
+  if (k.IsExtended(scan::kUp)) return formGrid ? FormGridUp(cell, cells) : W2GridUp(cell, cells);
+  if (k.IsExtended(scan::kDown))
+    return formGrid ? FormGridDown(cell, cells) : W2GridDown(cell, cells);
+  if (k.IsExtended(scan::kLeft)) return GridLeft(cell);
+  if (k.IsExtended(scan::kRight)) return GridRight(cell);
+  return 0;
+}
+
+// Asks which copy of a form to edit; 0 on Escape.
+int AskCopy(Program& p, const FormCell& cell) {
+  PrintAt(p, 14, 20, cell.copyPrompt);
+  for (;;) {
+    Key k = WaitKey(p);
+    if (k.Is(keys::kEscape)) return 0;
+    if (k.kind == Key::Kind::kChar && k.ch >= '1' && k.ch < '1' + cell.copies) return k.ch - '0';
+  }
+}
+
+void EditForm(Program& p, int c) {
+  ProgramState& st = p.st;
+  const FormCell& cell = FormTable()[static_cast<std::size_t>(c - 1)];
+  switch (cell.kind) {
+    case CellKind::kBeep:
+      Beep(p);
+      return;
+    case CellKind::kNothing:
+      return;
+    case CellKind::kStatement:
+      W2Select(p, cell.statementKind);
+      st.Highlight = 1;
+      return;
+    case CellKind::kForm:
+      break;
+  }
+  for (int s = 0; s < cell.screenCount; ++s)
+    st.ScreenRecord[static_cast<std::size_t>(s + 1)] = cell.screens[static_cast<std::size_t>(s)].record;
+  int copy = 1;
+  if (cell.copies > 1) {
+    copy = AskCopy(p, cell);
+    if (copy == 0) {
+      SAYFormSelect(p);
+      st.Highlight = 1;
+      return;
+    }
+  }
+  for (int s = 0; s < cell.screenCount; ++s) {
+    FormScreen range = CopyScreen(cell, s, copy);
+    st.FirstField[static_cast<std::size_t>(s + 1)] = range.first;
+    st.LastField[static_cast<std::size_t>(s + 1)] = range.last;
+  }
+  st.ScreenCount = cell.screenCount;
+  st.FirstScreen = 1;
+  SAY(p, 1);
+  OBTAIN(p, 1);
+  SAYFormSelect(p);
+  st.Highlight = 1;
+}
+
+const StatementKind& KindOf(int kind) {
+  return StatementKinds()[static_cast<std::size_t>(kind - 1)];
+}
+
+void ShowExtraText(Program& p, int kind) {
+  Colour(p, 3, 0);
+  if (kind == 1) {
+    PrintAt(p, 22, 49, " Name of Locality....[");
+    PrintAt(p, 22, 80, "]");
+  } else if (kind == 3) {
+    PrintAt(p, 4, 1, "Control #....[");
+    PrintAt(p, 4, 29, "]");
+  }
+  Colour(p, 7, 0);
+}
+
+}  // namespace
+
+int FormGridUp(int cell, int cells) { return cell <= 5 ? cell + cells - 5 : cell - 5; }
+int FormGridDown(int cell, int cells) {
+  if (cell >= cells - 4) return cell % 5 == 0 ? 5 : cell % 5;
+  return cell + 5;
+}
+int W2GridUp(int cell, int cells) { return cell < 6 ? cell + cells - 5 : cell - 5; }
+int W2GridDown(int cell, int cells) { return cell < cells - 4 ? cell + 5 : cell + 5 - cells; }
+int GridLeft(int cell) { return (cell - 1) % 5 == 0 ? cell + 4 : cell - 1; }
+int GridRight(int cell) { return cell % 5 == 0 ? cell - 4 : cell + 1; }
+
+void FillGridPositions(ProgramState& st) {
+  for (int i = 1; i <= kGridCells; ++i) {
+    st.GridRow[static_cast<std::size_t>(i)] = 6 + (i - 1) / 5;
+    st.GridCol[static_cast<std::size_t>(i)] = kGridCols[(i - 1) % 5];
+  }
+}
+
+void SAYFormSelect(Program& p) {
+  const ProgramState& st = p.st;
+  Colour(p, 3, 0);
+  p.screen().Clear();
+  ShowTitleBar(p);
+  for (int k = 2; k <= st.FormCount + st.FormPad; ++k)
+    DrawCell(p, k, st.FormList[static_cast<std::size_t>(k)], false);
+  Colour(p, 10, 0);
+  PrintAt(p, 21, 22, "Current Editing: ");
+  Colour(p, 15, 0);
+  p.screen().Print(st.CurrentReturn);
+  Colour(p, 3, 0);
+  ShowBottomLine(p);
+  DrawCell(p, 1, st.FormList[1], true);
+  ShowHelpLines(p, "to go back to previous menu.");
+}
+
+void FormSelect(Program& p) {
+  ProgramState& st = p.st;
+  st.Highlight = 1;
+  SAYFormSelect(p);
+  ShowTitle(p, st.Highlight);
+  const int cells = st.FormCount + st.FormPad;
+  for (;;) {
+    Key k = WaitKey(p);
+    if (k.Is(keys::kEnter)) {
+      if (st.Highlight <= st.FormCount) EditForm(p, st.Highlight);
+      continue;
+    }
+    if (k.Is(keys::kEscape)) {
+      SAYMainMenu(p);
+      st.Highlight = 8;
+      return;
+    }
+    int to = MoveOf(k, st.Highlight, cells, true);
+    if (to == 0) {
+      Colour(p, 7, 0);
+      PrintAt(p, 23, 1, TitleOf(st.Highlight));
+      continue;
+    }
+    DrawCell(p, st.Highlight, st.FormList[static_cast<std::size_t>(st.Highlight)], false);
+    st.Highlight = to;
+    DrawCell(p, st.Highlight, st.FormList[static_cast<std::size_t>(st.Highlight)], true);
+    ShowTitle(p, st.Highlight);
+  }
+}
+
+std::string W2LabelText(int n, bool hasData) {
+  std::string s = "W-2 #" + std::to_string(n) + (hasData ? " DATA " : " EMPTY");
+  s.resize(16, ' ');
+  return s;
+}
+
+bool CopyHasData(const Program& p, int first, int last) {
+  for (int f = first; f <= last; ++f) {
+    const std::string v = ReadField(p, f);
+    if (v.find_last_not_of(' ') != std::string::npos) return true;
+  }
+  return false;
+}
+
+void SAYW2Select(Program& p) {
+  const ProgramState& st = p.st;
+  Colour(p, 3, 0);
+  p.screen().Clear();
+  ShowTitleBar(p);
+  for (int n = 2; n <= st.W2CopyCount; ++n)
+    DrawCell(p, n, st.W2Label[static_cast<std::size_t>(n)], false);
+  Colour(p, 3, 0);
+  ShowBottomLine(p);
+  DrawCell(p, 1, st.W2Label[1], true);
+  ShowHelpLines(p, "to go back to previous menu");
+}
+
+void W2Select(Program& p, int kind) {
+  ProgramState& st = p.st;
+  const StatementKind& k = KindOf(kind);
+  Colour(p, 7, 0);
+  PrintAt(p, 23, 1, "Searching W-2 Data.");
+  Colour(p, 28, 0);
+  p.screen().Print(" Please Wait. . ." + Blanks(40));
+  Colour(p, 7, 0);
+  for (auto& label : st.W2Label) label = Blanks(16);
+  st.W2CopyCount = k.copies;
+  for (int n = 1; n <= st.W2CopyCount; ++n) {
+    st.W2Label[static_cast<std::size_t>(n)] =
+        W2LabelText(n, CopyHasData(p, StatementFirstField(k, n), StatementLastField(k, n)));
+  }
+  st.Highlight = 1;
+  SAYW2Select(p);
+  for (;;) {
+    Key key = WaitKey(p);
+    if (key.Is(keys::kEnter)) {
+      const int n = st.Highlight;
+      st.ScreenRecord[1] = k.screen;
+      st.FirstField[1] = StatementFirstField(k, n);
+      st.LastField[1] = StatementLastField(k, n);
+      st.ScreenCount = 1;
+      st.FirstScreen = 1;
+      SAY(p, 1);
+      ShowExtraText(p, kind);
+      OBTAIN(p, 1);
+      st.W2Label[static_cast<std::size_t>(n)] = W2LabelText(n, false);
+      if (CopyHasData(p, st.FirstField[1], st.LastField[1]))
+        st.W2Label[static_cast<std::size_t>(n)] = W2LabelText(n, true);
+      st.Highlight = 1;
+      SAYW2Select(p);
+      continue;
+    }
+    if (key.Is(keys::kEscape)) {
+      SAYFormSelect(p);
+      st.Highlight = 8;
+      return;
+    }
+    int to = MoveOf(key, st.Highlight, st.W2CopyCount, false);
+    if (to == 0) continue;
+    DrawCell(p, st.Highlight, st.W2Label[static_cast<std::size_t>(st.Highlight)], false);
+    st.Highlight = to;
+    DrawCell(p, st.Highlight, st.W2Label[static_cast<std::size_t>(st.Highlight)], true);
+    Colour(p, 7, 0);
+  }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,174 @@
+// The field editor.  See get_entry.h.
+#include "entry/get_entry.h"
+
+#include "core/program.h"
+#include "entry/line_editor.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kEditFg = 15, kEditBg = 3;      // text being edited
+constexpr int kCursorFg = 30, kCursorBg = 0;  // blinking yellow cursor character
+constexpr int kIndicatorRow = 23, kIndicatorCol = 56;
+
+// The display rule: text in edit colours, the character under the cursor
+// (or "_" just past the end of a short text) blinking, the rest blank.
+void DrawEditing(Program& p, int row, int col, const LineEditor& ed) {
+  Screen& s = p.screen();
+  const std::string& t = ed.text();
+  for (int i = 1; i <= ed.maxLength(); ++i) {
+    s.Locate(row, col + i - 1);
+    if (i == ed.cursor() && i <= ed.length()) {
+      s.SetColour(kCursorFg, kCursorBg);
+      s.Print(std::string(1, t[static_cast<std::size_t>(i - 1)]));
+    } else if (i == ed.cursor()) {
+      s.SetColour(kCursorFg, kCursorBg);
+      s.Print("_");
+    } else if (i <= ed.length()) {
+      s.SetColour(kEditFg, kEditBg);
+      s.Print(std::string(1, t[static_cast<std::size_t>(i - 1)]));
+    } else {
+      s.SetColour(7, 0);
+      s.Print(" ");
+    }
+  }
+}
+
+void ShowInsertState(Program& p) {
+  if (p.st.InsertMode == 0) {
+    Colour(p, 3, 0);
+    PrintAt(p, kIndicatorRow, kIndicatorCol, " INSERT OFF ");
+  } else {
+    Colour(p, 5, 11);
+    PrintAt(p, kIndicatorRow, kIndicatorCol, " INSERT ON ");
+  }
+}
+
+// The field drawn back in normal colours when the user leaves it.
+void DrawNormal(Program& p, int row, int col, const LineEditor& ed) {
+  Colour(p, 7, 0);
+  PrintAt(p, row, col, ed.text());
+  Colour(p, 3, 0);
+  p.screen().Print(Blanks(static_cast<std::size_t>(ed.maxLength() - ed.length())));
+}
+
+}  // namespace
+
+std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int maxLength,
+                     int minLength, std::string_view text) {
+  ProgramState& st = p.st;
+  LineEditor ed{std::string(text), maxLength};
+
+  // Entry: the text in normal colours, then in edit colours.
+  Colour(p, 7, 0);
+  PrintAt(p, row, col, ed.text() + Blanks(static_cast<std::size_t>(ed.maxLength() - ed.length())));
+  p.screen().SetCursorVisible(false);
+  Colour(p, kEditFg, kEditBg);
+  PrintAt(p, row, col, ed.text());
+  if (ed.length() < ed.maxLength()) {
+    Colour(p, kCursorFg, kCursorBg);
+    p.screen().Print("_");
+  }
+  ShowInsertState(p);
+
+  bool fullExit = false;
+  for (;;) {
+    Key k = WaitKey(p);
+    if (k.kind == Key::Kind::kChar) k.ch = UpperCase(k.ch);
+    auto tooShort = [&] { return ed.length() < minLength; };
+    auto refuseShort = [&] {
+      Beep(p);
+      Continue(p, "Mandatory or Incomplete Field Entry!");
+    };
+
+    if (k.Is(keys::kEscape)) {
+      st.EscapeFlag = 1;
+      st.FieldMove = 0;
+      break;
+    }
+    if (k.IsExtended(scan::kF1)) {
+      Continue(p, "Help Not Animated Yet!!");
+      continue;
+    }
+    if (k.IsExtended(scan::kF2)) {
+      Continue(p, "Check Return Feature Not Yet Animated !!");
+      continue;
+    }
+    if (k.IsExtended(scan::kF3)) continue;
+    if (k.IsExtended(scan::kF4)) {
+      st.FieldMove = 0;
+      break;
+    }
+    if (k.IsExtended(scan::kPageUp)) {
+      st.PageBack = -1;
+      st.FieldMove = 0;
+      break;
+    }
+    if (k.IsExtended(scan::kPageDown)) {
+      st.PageForward = 1;
+      st.FieldMove = 0;
+      break;
+    }
+    if (k.IsExtended(scan::kLeft)) {
+      if (ed.cursor() > 1) {
+        ed.Left();
+        DrawEditing(p, row, col, ed);
+      }
+      continue;
+    }
+    if (k.IsExtended(scan::kRight)) {
+      ed.Right();
+      DrawEditing(p, row, col, ed);
+      continue;
+    }
+    if (k.IsExtended(scan::kUp) || k.IsExtended(scan::kDown) || k.Is(keys::kEnter)) {
+      if (tooShort()) {
+        refuseShort();
+        continue;
+      }
+      st.FieldMove = k.IsExtended(scan::kUp) ? -1 : 1;
+      fullExit = true;
+      break;
+    }
+    if (k.IsExtended(scan::kInsert)) {
+      st.InsertMode = st.InsertMode == 0 ? 1 : 0;
+      ShowInsertState(p);
+      continue;
+    }
+    if (k.IsExtended(scan::kDelete)) {
+      if (ed.Delete()) DrawEditing(p, row, col, ed);
+      continue;
+    }
+    if (k.Is(keys::kBackspace)) {
+      if (ed.Backspace()) {
+        DrawEditing(p, row, col, ed);
+      } else {
+        Beep(p);
+      }
+      continue;
+    }
+    // Character entry (also the extended keys the table does not name).
+    const bool extended = k.kind == Key::Kind::kExtended;
+    LineEditor::Typed r = ed.Type(k.ch, extended, allowed, st.InsertMode == 1);
+    if (ed.maxLength() == 1) {
+      if (r == LineEditor::Typed::kAccepted) {
+        Colour(p, kEditFg, kEditBg);
+        PrintAt(p, row, col, ed.text());
+      }
+      continue;
+    }
+    if (r == LineEditor::Typed::kRefused) {
+      Beep(p);
+      Continue(p, "Invalid Characters Entered!");
+      continue;
+    }
+    DrawEditing(p, row, col, ed);
+  }
+
+  if (fullExit) DrawNormal(p, row, col, ed);
+  Colour(p, 7, 0);
+  PrintAt(p, kIndicatorRow, 1, Blanks(79));
+  return ed.text();
+}
+
+}  // namespace vantrel

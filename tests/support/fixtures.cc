@@ -1,0 +1,102 @@
+// Test fixtures.  See fixtures.h.
+#include "tests/support/fixtures.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "core/screen_image.h"
+
+namespace vantrel::testing {
+
+TempFolder::TempFolder() {
+  std::random_device rd;
+  path_ = std::filesystem::temp_directory_path() /
+          ("vantrel-test-" + std::to_string(rd()) + std::to_string(rd()));
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+void TempFolder::Write(const std::string& name, const std::string& bytes) const {
+  std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string TempFolder::Read(const std::string& name) const {
+  std::ifstream in(path_ / name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+FormDatBuilder& FormDatBuilder::Header(int length) {
+  FieldParam p;
+  p.screenName = "HEADER";
+  p.length = length;
+  p.position = 1 + 6 * (Count());
+  records_.push_back(EncodeFieldParam(p));
+  return *this;
+}
+
+FormDatBuilder& FormDatBuilder::Field(const std::string& screenName, const std::string& tag,
+                                      int row, int col, const std::string& type, int length,
+                                      int minLength) {
+  FieldParam p;
+  p.screenName = screenName;
+  p.xmitTag = tag;
+  p.row = row;
+  p.col = col;
+  p.typeCode = type;
+  p.length = length;
+  p.minLength = minLength;
+  p.position = next_;
+  next_ += length;
+  records_.push_back(EncodeFieldParam(p));
+  return *this;
+}
+
+FormDatBuilder& FormDatBuilder::Raw(const std::string& record43) {
+  std::string r = record43;
+  r.resize(formdat::kRecordSize, ' ');
+  records_.push_back(r);
+  return *this;
+}
+
+std::string FormDatBuilder::Bytes() const {
+  std::string out;
+  for (const auto& r : records_) out += r;
+  return out;
+}
+
+std::string ScreensDat(int count) {
+  std::string out;
+  for (int r = 1; r <= count; ++r) {
+    std::string rec(screensdat::kRecordSize, ' ');
+    std::string label = "SCREEN " + std::to_string(r);
+    rec.replace(0, label.size(), label);
+    out += rec;
+  }
+  return out;
+}
+
+TestProgram::TestProgram() : program(std::make_unique<Program>(fake.Get(), folder.path())) {
+  program->freeSpace = [](const std::filesystem::path&) { return std::int64_t{10'000'000}; };
+}
+
+std::string TestProgram::Row(int row, int from, int to) const {
+  return fake.screen.RowText(row, from, to);
+}
+
+std::filesystem::path RealDataDir() { return VANTREL_TEST_RUN_DIR; }
+
+void TestProgram::UseRealData() {
+  for (const char* f : {"FORM.DAT", "SCREENS.DAT"})
+    std::filesystem::copy_file(RealDataDir() / f, folder.path() / f,
+                               std::filesystem::copy_options::overwrite_existing);
+  OpenScreens(*program);
+  OpenFieldParams(*program);
+}
+
+}  // namespace vantrel::testing

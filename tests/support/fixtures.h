@@ -1,0 +1,67 @@
+// Test fixtures: a temporary working folder with small FORM.DAT and
+// SCREENS.DAT files built record by record, and a Program running on the
+// fake platform in that folder.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/field_param.h"
+#include "core/program.h"
+#include "platform/fakes.h"
+
+namespace vantrel::testing {
+
+// A fresh temporary folder, removed when the object goes.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const std::filesystem::path& path() const { return path_; }
+  void Write(const std::string& name, const std::string& bytes) const;
+  std::string Read(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Builds FORM.DAT records; positions are given or laid out in order.
+class FormDatBuilder {
+ public:
+  FormDatBuilder& Header(int length = 6);
+  FormDatBuilder& Field(const std::string& screenName, const std::string& tag, int row, int col,
+                        const std::string& type, int length, int minLength = 0);
+  // A record whose Length text is given verbatim (for number-reading cases).
+  FormDatBuilder& Raw(const std::string& record43);
+  std::string Bytes() const;
+  int Count() const { return static_cast<int>(records_.size()); }
+
+ private:
+  std::vector<std::string> records_;
+  int next_ = 87;
+};
+
+// A SCREENS.DAT of `count` records; record r's first line reads "SCREEN r".
+std::string ScreensDat(int count);
+
+// The program on the fake platform, working in a temporary folder.
+struct TestProgram {
+  TestProgram();
+  FakePlatform fake;
+  TempFolder folder;
+  std::unique_ptr<Program> program;
+
+  Program& p() { return *program; }
+  ScriptedKeyboard& keys() { return fake.keyboard; }
+  Screen& screen() { return fake.screen; }
+  // Text of a row (columns from..to) as shown.
+  std::string Row(int row, int from = 1, int to = 80) const;
+  // Copies the compiled data set (build/run) into the folder and opens it.
+  void UseRealData();
+};
+
+std::filesystem::path RealDataDir();
+
+}  // namespace vantrel::testing
