@@ -15,6 +15,9 @@ endif()
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/tests/core/*_test.cc")
 set(OLD_GLOB
   "/work/main/tests/core/field_params_test.cc"
+  "/work/main/tests/core/main_menu_test.cc"
+  "/work/main/tests/core/return_file_test.cc"
+  "/work/main/tests/core/screen_library_test.cc"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -24,6 +27,9 @@ endif()
 # VANTREL_UNIT_TESTS at tests/CMakeLists.txt:9 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/tests/entry/*_test.cc")
 set(OLD_GLOB
+  "/work/main/tests/entry/content_rules_test.cc"
+  "/work/main/tests/entry/form_table_test.cc"
+  "/work/main/tests/entry/get_entry_test.cc"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")

@@ -1,0 +1,118 @@
+// Return files: names, creation, field reads and writes, and the directory scan.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "core/directory_scan.h"
+#include "core/return_file.h"
+#include "tests/support/fixtures.h"
+
+namespace vantrel {
+namespace {
+
+using testing::FormDatBuilder;
+using testing::TestProgram;
+
+TEST(ReturnNames, FromTheSsnAndItsRelatedFiles) {
+  EXPECT_EQ(NewReturnName("123456789"), "12345678.9RT");
+  EXPECT_EQ(RelatedName("12345678.9RT", "XT"), "12345678.9XT");
+  EXPECT_EQ(RelatedName("12345678.9RT", "ER"), "12345678.9ER");
+  EXPECT_EQ(RelatedName("12345678.9XT", "CL"), "12345678.9CL");
+}
+
+class ReturnFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FormDatBuilder b;
+    b.Header().Header().Header().Header().Header()
+        .Field("F1040S1", "[010]", 3, 5, "ANN", 4)   // field 6
+        .Field("F1040S1", "[020]", 3, 12, " N-", 3)  // field 7
+        .Field("F1040S1", "[030]", 3, 20, " N-", 5); // field 8
+    t.folder.Write("FORM.DAT", b.Bytes());
+    OpenFieldParams(t.p());
+  }
+  std::string FileBytes(const std::string& name) { return t.folder.Read(name); }
+  TestProgram t;
+};
+
+TEST_F(ReturnFileTest, NewFileIsAllBlanks) {
+  ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
+  std::string bytes = FileBytes("12345678.9RT");
+  EXPECT_EQ(bytes.size(), 66975u);
+  EXPECT_EQ(bytes.find_first_not_of(' '), std::string::npos);
+  EXPECT_EQ(ReadField(t.p(), 7), "   ");
+}
+
+TEST_F(ReturnFileTest, WriteReachesTheFileAtOnceAndTouchesNoNeighbour) {
+  ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
+  WriteField(t.p(), 7, "123");
+  // Read by another handle while the channel is still open.
+  std::string bytes = FileBytes("12345678.9RT");
+  const int pos = ReadFieldParam(t.p(), 7).position;
+  EXPECT_EQ(bytes.substr(static_cast<std::size_t>(pos - 1), 3), "123");
+  EXPECT_EQ(bytes[static_cast<std::size_t>(pos - 2)], ' ');
+  EXPECT_EQ(bytes[static_cast<std::size_t>(pos + 2)], ' ');
+  EXPECT_EQ(ReadField(t.p(), 7), "123");
+  // Too long a text never spills into the next field.
+  WriteField(t.p(), 7, "45678");
+  EXPECT_EQ(ReadField(t.p(), 7), "456");
+  EXPECT_EQ(ReadField(t.p(), 8), "     ");
+  CloseReturn(t.p());
+  ASSERT_TRUE(OpenReturn(t.p(), "12345678.9RT"));
+  EXPECT_EQ(ReadField(t.p(), 7), "456");
+}
+
+TEST(StripTrailingTest, RemovesOnlyTheTrailingBlanksAndNuls) {
+  struct Case {
+    std::string in, out;
+  };
+  for (const Case& c : {Case{"", ""}, Case{"   ", ""}, Case{std::string(" \0 \0", 4), ""},
+                        Case{"A B  ", "A B"}, Case{"  AB", "  AB"}, Case{std::string("12\0 ", 4), "12"},
+                        Case{"12 ", "12"}})
+    EXPECT_EQ(StripTrailing(c.in), c.out) << "[" << c.in << "]";
+}
+
+TEST(DirectoryScan, PatternTakesOneCharacterThenTheEnding) {
+  struct Case {
+    const char* name;
+    bool returnFile;
+  };
+  for (Case c : {Case{"12345678.9RT", true}, Case{"A.XRT", true}, Case{"12345678.9XT", false},
+                 Case{"12345678.RT", false}, Case{"12345678.99RT", false}, Case{"123456789.9RT", false},
+                 Case{".9RT", false}, Case{"12345678.9rt", false}, Case{"FORM.DAT", false}})
+    EXPECT_EQ(MatchesPattern(c.name, "*.?RT"), c.returnFile) << c.name;
+}
+
+TEST(DirectoryScan, TakesTheFirstFiveInNameOrder) {
+  TestProgram t;
+  for (const char* n : {"60000000.0RT", "20000000.0RT", "40000000.0RT", "10000000.0RT",
+                        "50000000.0RT", "30000000.0RT", "10000000.0XT", "junk.txt"})
+    t.folder.Write(n, "x");
+  ListReturns(t.p());
+  const ProgramState& st = t.p().st;
+  ASSERT_EQ(st.ReturnCount, 5);
+  EXPECT_EQ(st.ReturnList[1], "10000000.0RT");
+  EXPECT_EQ(st.ReturnList[5], "50000000.0RT");
+  EXPECT_EQ(st.XmitCount, 1);
+  EXPECT_EQ(st.XmitList[1], "10000000.0XT");
+}
+
+TEST(DirectoryScan, FreeSpaceIsClampedToTheSignedRange) {
+  struct Case {
+    std::int64_t free;
+    std::int32_t expected;
+  };
+  for (Case c : {Case{5'000'000'000, 2147483647}, Case{133999, 133999}, Case{-5, 0}}) {
+    TestProgram t;
+    t.p().freeSpace = [&](const std::filesystem::path&) { return c.free; };
+    ListReturns(t.p());
+    EXPECT_EQ(t.p().st.FreeBytes, c.expected);
+  }
+  // The real probe reads the file system of the folder.
+  TestProgram real;
+  EXPECT_GT(FileSystemFreeBytes(real.folder.path()), 0);
+}
+
+}  // namespace
+}  // namespace vantrel
