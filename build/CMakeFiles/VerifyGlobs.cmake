@@ -5,6 +5,11 @@ cmake_policy(SET CMP0009 NEW)
 # VANTREL_SCREEN_SOURCES at data/CMakeLists.txt:2 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/data/screens/*.scr")
 set(OLD_GLOB
+  "/work/main/data/screens/f1040.scr"
+  "/work/main/data/screens/f1040a.scr"
+  "/work/main/data/screens/f1040ez.scr"
+  "/work/main/data/screens/main-last.scr"
+  "/work/main/data/screens/title.scr"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")

@@ -1,0 +1,60 @@
+// The real machine: the user's terminal (screen, keyboard, speaker), the
+// system clock and an interactive command interpreter, bundled as the
+// Platform the program runs on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/curses_terminal.h"
+#include "platform/platform.h"
+
+namespace vantrel {
+
+// Date and time from the local time of the system; milliseconds from a
+// clock that never goes back.
+class SystemClock : public Clock {
+ public:
+  DateTime Now() override;
+  std::int64_t MonotonicMs() override;
+};
+
+// An interactive shell on the user's terminal: the curses picture is put
+// away while it runs and comes back when the user leaves it.
+class TerminalShell : public Shell {
+ public:
+  explicit TerminalShell(CursesTerminal& terminal) : terminal_(terminal) {}
+  void RunInteractive() override;
+  // The command interpreter to start: $SHELL when it names an executable
+  // file by its full path, otherwise /bin/sh.
+  static std::string Program();
+
+ private:
+  CursesTerminal& terminal_;
+};
+
+class RealPlatform {
+ public:
+  // Installs the terminate-signal handlers, then starts the terminal on
+  // standard input and output.  Throws TerminalTooSmall (or another
+  // std::runtime_error) with the terminal untouched.
+  RealPlatform();
+
+  Platform Get();
+  CursesTerminal& Terminal() { return terminal_; }
+
+ private:
+  // Constructed before the terminal, so that the handlers are in place
+  // before curses starts.
+  struct TerminateHandlers {
+    TerminateHandlers() { InstallTerminateHandlers(); }
+  };
+
+  TerminateHandlers handlers_;
+  CursesTerminal terminal_;
+  SystemClock clock_;
+  TerminalShell shell_{terminal_};
+  Screen screen_;
+};
+
+}  // namespace vantrel
