@@ -1,0 +1,43 @@
+// A real terminal for end-to-end tests: a tmux session of 80 x 25 on a
+// private server socket, running one command, whose screen the test reads
+// and to which it sends keys.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vantrel::testing {
+
+class TmuxSession {
+ public:
+  // Starts `command` in `dir` in a fresh session of `cols` x `rows`.
+  TmuxSession(const std::filesystem::path& dir, const std::string& command, int cols = 80,
+              int rows = 25);
+  ~TmuxSession();
+
+  // The screen as text, one string per row.
+  std::vector<std::string> Screen() const;
+  std::string Row(int row) const;  // 1-based
+  // Waits until `text` appears anywhere on the screen; false after `timeout`.
+  bool WaitFor(const std::string& text,
+               std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+  // Waits until `text` stands on `row`.
+  bool WaitForRow(int row, const std::string& text,
+                  std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+  // Sends tmux key names ("Enter", "Escape", "Up", "F1", "NPage") or literal text.
+  void Keys(const std::string& tmuxKeys) const;
+  void Type(const std::string& literal) const;
+  // Whether the command is still running.
+  bool Alive() const;
+  bool WaitExit(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+  // The pid of the command in the pane.
+  int Pid() const;
+
+ private:
+  std::string Run(const std::string& args) const;
+  std::string socket_;
+};
+
+}  // namespace vantrel::testing

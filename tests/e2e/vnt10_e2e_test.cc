@@ -1,0 +1,123 @@
+// VNT10 end to end in a real terminal (tmux, 80 x 25): the program as built,
+// with the compiled data set, in a fresh working folder.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tests/e2e/tmux_session.h"
+#include "tests/support/fixtures.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using testing::TempFolder;
+using testing::TmuxSession;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class Vnt10 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* f : {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"})
+      fs::copy_file(testing::RealDataDir() / f, folder.path() / f);
+  }
+  std::unique_ptr<TmuxSession> Start(int cols = 80, int rows = 25) {
+    return std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH, cols, rows);
+  }
+  // From the first title screen to the main menu.
+  void ToMainMenu(TmuxSession& s) {
+    ASSERT_TRUE(s.WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
+    s.Type(" ");
+    ASSERT_TRUE(s.WaitFor("Touch Any Key to Continue"));
+    s.Type(" ");
+    ASSERT_TRUE(s.WaitFor("Your Choices Are:"));
+  }
+  TempFolder folder;
+};
+
+TEST_F(Vnt10, TitleScreensMenuAddAReturnAndQuit) {
+  auto s = Start();
+  ASSERT_TRUE(s->WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
+  EXPECT_NE(s->Row(5).find("    VANTREL Version 10.1 Release H PC/MS-DOS    "), std::string::npos)
+      << s->Row(5);
+  s->Type(" ");
+  ASSERT_TRUE(s->WaitFor("Touch Any Key to Continue"));
+  EXPECT_NE(s->Row(5).find("VANTREL Version 10.1 Release H PC/MS-DOS"), std::string::npos);
+  s->Type(" ");
+  ASSERT_TRUE(s->WaitFor("Your Choices Are:"));
+  EXPECT_EQ(s->Row(1).find("VANTREL Version 10.1 Release H PC/MS-DOS"), 20u);
+  EXPECT_NE(s->Row(2).find("────────"), std::string::npos);  // CP437 196 drawn as its glyph
+  EXPECT_NE(s->Row(7).find("════════"), std::string::npos);  // and 205
+  EXPECT_NE(s->Row(8).find("1) Add Return #: 1"), std::string::npos);
+  EXPECT_NE(s->Row(9).find("2) Menu Option Not Available"), std::string::npos);
+  EXPECT_NE(s->Row(13).find("6) Quit to DOS"), std::string::npos);
+  EXPECT_NE(s->Row(25).find("Or Press ESCAPE to go back to DOS."), std::string::npos);
+
+  s->Type("1");
+  ASSERT_TRUE(s->WaitForRow(14, "New Primary SSN:"));
+  s->Type("123456789");
+  s->Keys("Enter");
+  ASSERT_TRUE(s->WaitFor("Current Editing: 12345678.9RT"));
+  EXPECT_NE(s->Row(6).find("Form 1040"), std::string::npos);
+  EXPECT_NE(s->Row(23).find("U.S. Individual Income Tax Return (Full Form)"), std::string::npos);
+  s->Keys("Escape");
+  ASSERT_TRUE(s->WaitForRow(8, "1) Add Return #: 2"));
+  EXPECT_NE(s->Row(9).find("2) Edit an Existing Return"), std::string::npos);
+  s->Type("6");
+  ASSERT_TRUE(s->WaitExit());
+
+  std::string bytes = ReadFile(folder.path() / "12345678.9RT");
+  EXPECT_EQ(bytes.size(), 66975u);
+  EXPECT_EQ(bytes.find_first_not_of(' '), std::string::npos);
+}
+
+TEST_F(Vnt10, ExistingReturnIsFoundAtStartUpAndPickedFromTheList) {
+  std::ofstream(folder.path() / "98765432.1RT") << std::string(66975, ' ');
+  auto s = Start();
+  ToMainMenu(*s);
+  EXPECT_NE(s->Row(8).find("1) Add Return #: 2"), std::string::npos);
+  s->Keys("Down");
+  s->Keys("Enter");
+  ASSERT_TRUE(s->WaitForRow(5, "98765432.1RT"));
+  s->Keys("Enter");
+  ASSERT_TRUE(s->WaitFor("Current Editing: 98765432.1RT"));
+  s->Keys("Escape");
+  ASSERT_TRUE(s->WaitFor("Your Choices Are:"));
+  s->Keys("Escape");  // Escape on the main menu quits
+  ASSERT_TRUE(s->WaitExit());
+}
+
+TEST_F(Vnt10, MissingDataFileStopsWithAMessageAndARestoredTerminal) {
+  fs::remove(folder.path() / "FORM.DAT");
+  auto s = Start();
+  ASSERT_TRUE(s->WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
+  s->Type(" ");
+  ASSERT_TRUE(s->WaitFor("FORM.DAT: the field-parameter file cannot be opened."));
+  ASSERT_TRUE(s->WaitExit());
+}
+
+TEST_F(Vnt10, SmallTerminalGetsAClearMessage) {
+  auto s = Start(70, 20);
+  ASSERT_TRUE(s->WaitFor("80"));
+  ASSERT_TRUE(s->WaitExit());
+}
+
+TEST_F(Vnt10, TerminationRestoresTheTerminal) {
+  auto s = Start();
+  ToMainMenu(*s);
+  int pid = s->Pid();
+  ASSERT_GT(pid, 0);
+  ::kill(pid, SIGTERM);
+  ASSERT_TRUE(s->WaitExit());
+}
+
+}  // namespace
+}  // namespace vantrel
