@@ -9,6 +9,7 @@ set(OLD_GLOB
   "/work/main/data/screens/f1040a.scr"
   "/work/main/data/screens/f1040ez.scr"
   "/work/main/data/screens/main-last.scr"
+  "/work/main/data/screens/sched-e.scr"
   "/work/main/data/screens/title.scr"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")

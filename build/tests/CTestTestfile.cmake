@@ -6,3 +6,4 @@
 # testing this directory and lists subdirectories to be tested as well.
 include("/work/main/build/tests/vnt_unit_tests[1]_include.cmake")
 include("/work/main/build/tests/vnt_data_tests[1]_include.cmake")
+include("/work/main/build/tests/vnt_e2e_tests[1]_include.cmake")

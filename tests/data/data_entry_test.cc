@@ -1,0 +1,256 @@
+// Data entry of a whole return with the real data set: the form grid, the
+// copy prompts, the statement grid, the data-entry loop and the stored form
+// of typed values, on the fake screen and keyboard.
+#include <gtest/gtest.h>
+
+#include "core/field_params.h"
+#include "core/return_file.h"
+#include "entry/form_select.h"
+#include "entry/form_table.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/keyscript.h"
+
+namespace vantrel {
+namespace {
+
+using testing::AddKeys;
+using testing::TestProgram;
+
+class EntryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.UseRealData();
+    LoadFormList(t.p());
+    FillGridPositions(t.p().st);
+    ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
+    t.p().st.CurrentReturn = "12345678.9RT";
+  }
+  // Keys that move the grid highlight from cell 1 to cell c.
+  static std::string To(int c) {
+    std::string k;
+    for (int i = 0; i < (c - 1) / 5; ++i) k += "<Down>";
+    for (int i = 0; i < (c - 1) % 5; ++i) k += "<Right>";
+    return k;
+  }
+  void Keys(const std::string& script) { AddKeys(t.keys(), t.screen(), script, &messages); }
+  void Look(std::function<void()> f) { t.keys().Then(std::move(f)); }
+  // Runs the form grid; the script must end with the Escape that leaves it.
+  void RunGrid() {
+    FormSelect(t.p());
+    EXPECT_TRUE(t.keys().Done()) << "keys left over";
+  }
+  std::string Field(int n) { return ReadField(t.p(), n); }
+  const FieldParam& Param(int n) { return ReadFieldParam(t.p(), n); }
+  std::string OnScreen(int n) { return t.Row(Param(n).row, Param(n).col, Param(n).col + Param(n).length - 1); }
+  std::string Padded(const std::string& v, int n) {
+    std::string s = v;
+    s.resize(static_cast<std::size_t>(Param(n).length), ' ');
+    return s;
+  }
+  bool Highlighted(int row, int col) { return t.screen().At(row, col).bg == 3; }
+
+  TestProgram t;
+  std::vector<std::string> messages;
+};
+
+TEST_F(EntryTest, FormGridShowsTheFormsAndTitlesAndWraps) {
+  Look([&] {
+    EXPECT_EQ(t.Row(6, 1, 16), "Form 1040       ");
+    EXPECT_TRUE(Highlighted(6, 1));
+    EXPECT_EQ(t.Row(12, 33, 48), "Schedule SE     ");
+    EXPECT_EQ(t.Row(12, 49, 64), "NOT USED        ");
+    EXPECT_EQ(t.Row(21, 22, 50), "Current Editing: 12345678.9RT");
+    EXPECT_EQ(t.screen().At(21, 22).fg, 10);
+    EXPECT_EQ(t.Row(23, 1, 45), "U.S. Individual Income Tax Return (Full Form)");
+  });
+  // Down from cell 33 of the 35-cell grid goes to cell 3.
+  Keys(To(33));
+  Look([&] { EXPECT_EQ(t.Row(23, 1, 35), "Social Security Self-Employment Tax"); });
+  Keys("<Down>");
+  Look([&] {
+    EXPECT_EQ(t.p().st.Highlight, 3);
+    EXPECT_TRUE(Highlighted(6, 33));
+    EXPECT_FALSE(Highlighted(12, 33));
+    EXPECT_EQ(t.Row(23), "U.S. Individual Income Tax Return (Shortest Form)" + std::string(31, ' '));
+  });
+  // Up from the first row goes to the same column of the last.
+  Keys("<Up>");
+  Look([&] { EXPECT_EQ(t.p().st.Highlight, 33); });
+  // Left from cell 6 goes to cell 10; Right from 10 back to 6.
+  Keys("<Down><Down><Left><Left><Left>");  // 33 -> 3 -> 8 -> 7 -> 6 -> 10
+  Look([&] { EXPECT_EQ(t.p().st.Highlight, 10); });
+  Keys("<Right>");
+  Look([&] { EXPECT_EQ(t.p().st.Highlight, 6); });
+  Keys("<Esc>");
+  RunGrid();
+  EXPECT_EQ(t.p().st.Highlight, 8);
+  EXPECT_EQ(t.Row(6, 28, 44), "Your Choices Are:");  // back at the main menu
+}
+
+TEST_F(EntryTest, CellTwentyTwoBeepsAndPaddingCellsDoNothing) {
+  Keys(To(22) + "<Enter>");
+  Look([&] { EXPECT_EQ(t.fake.speaker.beeps, 1); });
+  Keys("<Down><Down><Right><Right><Enter>");  // cell 34
+  Look([&] {
+    EXPECT_EQ(t.p().st.Highlight, 34);
+    EXPECT_EQ(t.Row(23, 1, 8), "NOT USED");
+    EXPECT_EQ(t.fake.speaker.beeps, 1);
+  });
+  Keys("<Esc>");
+  RunGrid();
+}
+
+TEST_F(EntryTest, FieldsAreStoredInTheirStoredForm) {
+  // Form 1040: line 12 (field 72, a 12-character amount) takes a loss.
+  Keys("<Enter>");  // Form 1040, screen 1, field 8
+  Keys("john  <Enter>");
+  Look([&] {
+    EXPECT_EQ(Field(8), Padded("JOHN", 8));
+    EXPECT_EQ(Field(9), Padded("", 9));  // the next field untouched
+  });
+  Keys("<PgDn><PgDn>");  // screen 3 (fields 66-81)
+  for (int f = 66; f < 72; ++f) Keys("<Down>");
+  Keys("-250<Enter>");
+  Look([&] {
+    EXPECT_EQ(Field(72), "250-        ");
+    EXPECT_EQ(StripTrailing(OnScreen(72)), "250-");
+    EXPECT_EQ(Field(73), Padded("", 73));
+  });
+  // Clearing a field stores blanks.
+  Keys("<Up><BS><BS><BS><BS><Enter>");
+  Look([&] { EXPECT_EQ(Field(72), std::string(12, ' ')); });
+  Keys("<Esc><Esc>");
+  RunGrid();
+}
+
+TEST_F(EntryTest, FieldMovesWrapInsideAScreenAndPagesAroundTheForm) {
+  Keys("<Enter>");  // Form 1040 screen 1: fields 8-27
+  // Up on the first field goes to the last one (27, the filing status): a
+  // letter is no digit and a one-character field ignores it silently.
+  Keys("<Up>A3<Down>");
+  Look([&] {
+    EXPECT_EQ(Field(27), "3");
+    EXPECT_EQ(t.p().st.CurrentField, 8);  // Down on the last field wraps to the first
+  });
+  Keys("<PgUp>");  // screen 1 -> the last screen (105)
+  Look([&] {
+    EXPECT_EQ(t.p().st.CurrentField, 150);
+    EXPECT_EQ(t.Row(24, 1, 70), "Use Cursor Keys to Move inside Screen. Page Up/Down to change Screens.");
+  });
+  Keys("<PgDn>");  // and Page Down there back to screen 1
+  Look([&] { EXPECT_EQ(t.p().st.CurrentField, 8); });
+  Keys("<Esc><Esc>");
+  RunGrid();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(t.fake.speaker.beeps, 0);
+}
+
+TEST_F(EntryTest, CopiesUseTheirOwnFieldRanges) {
+  // Form 2106 copy 2 starts at field 455.
+  Keys(To(4) + "<Enter>");
+  Look([&] { EXPECT_EQ(t.Row(14, 20, 55), "Edit Which Form 2106? (1/2/Escape): "); });
+  Keys("x2");  // other keys are ignored
+  Look([&] { EXPECT_EQ(t.p().st.CurrentField, 455); });
+  Keys("<Esc>");
+  // Form 4562 copy 4 ends at field 1614: its last screen, Up from the first field.
+  Keys("<Down><Down><Enter>4<PgUp><Up>");
+  Look([&] {
+    EXPECT_EQ(t.p().st.CurrentField, 1614);
+    EXPECT_EQ(t.p().st.ScreenRecord[7], 42);
+  });
+  Keys("<Esc>");
+  // Escape at a copy prompt edits nothing and highlights cell 1.
+  Keys("<Right><Right><Right><Enter><Esc>");
+  Look([&] {
+    EXPECT_EQ(t.p().st.Highlight, 1);
+    EXPECT_TRUE(Highlighted(6, 1));
+  });
+  Keys("<Esc>");
+  RunGrid();
+}
+
+TEST_F(EntryTest, FormTenFortyAUsesItsScreensInTableOrder) {
+  Keys("<Right><Enter>");
+  for (int s = 1; s < 9; ++s) Keys("<PgDn>");
+  Look([&] {
+    EXPECT_EQ(t.p().st.CurrentField, 311);
+    EXPECT_EQ(t.screen().RowText(1), t.p().screens.Read(19).substr(0, 80));
+  });
+  Keys("<PgDn>");
+  Look([&] { EXPECT_EQ(t.p().st.CurrentField, 326); });
+  Keys("<PgDn>");
+  Look([&] {
+    EXPECT_EQ(t.p().st.CurrentField, 258);
+    EXPECT_EQ(t.screen().RowText(1), t.p().screens.Read(105).substr(0, 80));
+  });
+  Keys("<Esc><Esc>");
+  RunGrid();
+}
+
+TEST_F(EntryTest, ScreenWithoutFieldsWaitsForPagesOrEscape) {
+  // Form 8283 copy 1, screen 8 (no fields): Page Up from screen 1 reaches it.
+  Keys(To(19) + "<Enter>1<PgUp>");
+  Look([&] {
+    EXPECT_EQ(t.screen().RowText(3), t.p().screens.Read(86).substr(160, 80));
+    EXPECT_EQ(t.p().st.CurrentField, 2448);  // unchanged: the screen has no fields
+  });
+  Keys("x<PgDn>");  // other keys are ignored; Page Down wraps to screen 1
+  Look([&] { EXPECT_EQ(t.screen().RowText(1), t.p().screens.Read(79).substr(0, 80)); });
+  Keys("<PgUp>");
+  Keys("<Esc><Esc>");
+  RunGrid();
+}
+
+TEST_F(EntryTest, StatementGridLabelsFollowTheData) {
+  Keys(To(23) + "<Enter>");
+  Look([&] {
+    EXPECT_EQ(t.Row(6, 1, 16), "W-2 #1 EMPTY    ");
+    EXPECT_EQ(t.Row(9, 65, 80), "W-2 #20 EMPTY   ");
+    EXPECT_EQ(t.Row(10), std::string(80, ' '));
+    EXPECT_EQ(t.Row(25, 1, 43), "Or Press ESCAPE to go back to previous menu");
+  });
+  // W-2 #3: type into its first field; the screen shows the locality texts.
+  Keys("<Right><Right><Enter>");
+  Look([&] {
+    EXPECT_EQ(t.p().st.CurrentField, 34 * 3 + 2958);
+    EXPECT_EQ(t.Row(22, 49, 70), " Name of Locality....[");
+    EXPECT_EQ(t.Row(22, 80, 80), "]");
+  });
+  Keys("1<PgDn>");  // one screen: Page Down stores and stays
+  Look([&] {
+    EXPECT_EQ(t.p().st.CurrentField, 34 * 3 + 2958);
+    EXPECT_EQ(Field(34 * 3 + 2958)[0], '1');
+  });
+  Keys("<Esc>");
+  Look([&] {
+    EXPECT_EQ(t.Row(6, 33, 48), "W-2 #3 DATA     ");
+    EXPECT_EQ(t.Row(6, 1, 16), "W-2 #1 EMPTY    ");
+    EXPECT_TRUE(Highlighted(6, 1));
+  });
+  Keys("<Esc>");  // back to the form grid
+  // W-2P: ten copies; Down from cell 7 goes to cell 2; the control-number texts.
+  Keys(To(25) + "<Enter><Down><Right><Down>");
+  Look([&] { EXPECT_EQ(t.p().st.Highlight, 2); });
+  Keys("<Enter>");
+  Look([&] {
+    EXPECT_EQ(t.Row(4, 1, 14), "Control #....[");
+    EXPECT_EQ(t.Row(4, 29, 29), "]");
+    EXPECT_EQ(t.p().st.CurrentField, 23 * 2 + 4279);
+  });
+  Keys("<Esc><Esc><Esc>");
+  RunGrid();
+}
+
+TEST_F(EntryTest, EscapeKeepsEverythingTypedAndValuesShowAgain) {
+  Keys("<Enter>");
+  for (int f = 8; f < 11; ++f) Keys("<Down>");
+  Keys("123456789<Esc>");  // field 11, left with Escape
+  Look([&] { EXPECT_EQ(Field(11), "123456789"); });
+  Keys("<Enter>");  // the form again: the value stands on the screen
+  Look([&] { EXPECT_EQ(OnScreen(11), "123456789"); });
+  Keys("<Esc><Esc>");
+  RunGrid();
+}
+
+}  // namespace
+}  // namespace vantrel
