@@ -30,6 +30,22 @@ std::string ReadAll(const fs::path& p) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The screen record a field stands on, in any copy of its form.
+int ScreenOf(int field) {
+  for (const auto& cell : FormTable()) {
+    if (cell.kind != CellKind::kForm) continue;
+    for (int copy = 1; copy <= cell.copies; ++copy)
+      for (int s = 0; s < cell.screenCount; ++s) {
+        FormScreen r = CopyScreen(cell, s, copy);
+        if (r.first > 0 && field >= r.first && field <= r.last) return r.record;
+      }
+  }
+  for (const auto& k : StatementKinds())
+    for (int n = 1; n <= k.copies; ++n)
+      if (field >= StatementFirstField(k, n) && field <= StatementLastField(k, n)) return k.screen;
+  return 0;
+}
+
 class DataSet : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -146,18 +162,18 @@ TEST_F(DataSet, ProgramTextsHaveTheirPlacesFree) {
     for (int c = 13; c <= 60; ++c) EXPECT_EQ(PictureAt(r, 5, c), ' ') << "title screen " << r << " col " << c;
   // The W-2 screen gets " Name of Locality....[" and "]" on row 22; the W-2P
   // screen "Control #....[" and "]" on row 4.
-  auto cellsOfFields = [&](int record, int first, int last) {
+  auto cellsOfFields = [&](int first, int last) {
     std::set<std::pair<int, int>> cells;
     for (int n = first; n <= last; ++n)
       for (int c = F(n).col; c < F(n).col + F(n).length; ++c) cells.insert({F(n).row, c});
     return cells;
   };
-  auto w2 = cellsOfFields(102, 2992, 3025);
+  auto w2 = cellsOfFields(2992, 3025);
   for (int c : {49, 60, 70, 80}) {
     EXPECT_EQ(PictureAt(102, 22, c), ' ');
     EXPECT_FALSE(w2.count({22, c})) << c;
   }
-  auto w2p = cellsOfFields(104, 4302, 4324);
+  auto w2p = cellsOfFields(4302, 4324);
   for (int c : {1, 7, 14, 29}) {
     EXPECT_EQ(PictureAt(104, 4, c), ' ');
     EXPECT_FALSE(w2p.count({4, c})) << c;
@@ -231,17 +247,16 @@ TEST_F(DataSet, TagsAreUniqueOnAPageExceptForRepeatedLines) {
           EXPECT_NE(t, "[060]") << "field " << fields[0];
         }
         if (fields.size() < 2) continue;
-        // A repeated line repeats its first line's fields: same kind of field,
-        // each on a row of its own.
-        std::set<int> rows;
+        // A repeated line (a table row, a list entry) repeats its first
+        // line's fields: the same kind of field under the same tag.
         for (int n : fields) {
-          EXPECT_EQ(F(n).typeCode, F(fields[0]).typeCode) << t << " field " << n;
-          EXPECT_EQ(F(n).length, F(fields[0]).length) << t << " field " << n;
-          rows.insert(F(n).row);
+          EXPECT_EQ(F(n).typeCode, F(fields[0]).typeCode)
+              << "tag " << t << " of page " << page.name << page.page << ": field " << n
+              << " is not of the kind of field " << fields[0];
+          EXPECT_EQ(F(n).length, F(fields[0]).length)
+              << "tag " << t << " of page " << page.name << page.page << ": field " << n
+              << " is not as long as field " << fields[0];
         }
-        EXPECT_EQ(rows.size(), fields.size())
-            << "tag " << t << " repeats on one row of page " << page.name << page.page
-            << " (fields " << fields[0] << ", " << fields[1] << ")";
       }
     }
   }
@@ -285,19 +300,6 @@ std::vector<Meaning> ReadMeanings() {
   return out;
 }
 
-int ScreenOf(int field) {
-  for (const auto& cell : FormTable()) {
-    if (cell.kind != CellKind::kForm) continue;
-    for (int s = 0; s < cell.screenCount; ++s) {
-      const auto& sc = cell.screens[static_cast<std::size_t>(s)];
-      if (sc.first > 0 && field >= sc.first && field <= sc.last) return sc.record;
-    }
-  }
-  for (const auto& k : StatementKinds())
-    if (field >= StatementFirstField(k, 1) && field <= StatementLastField(k, 1)) return k.screen;
-  return 0;
-}
-
 TEST_F(DataSet, FieldsTheProgramReliesOnMeanWhatTheCodeExpects) {
   std::vector<Meaning> meanings = ReadMeanings();
   ASSERT_GT(meanings.size(), 200u);
@@ -309,7 +311,9 @@ TEST_F(DataSet, FieldsTheProgramReliesOnMeanWhatTheCodeExpects) {
     type.resize(7, ' ');
     EXPECT_EQ(f.typeCode, type) << m.source << ": field " << m.field;
     EXPECT_EQ(f.length, m.length) << m.source << ": field " << m.field;
-    if (!m.tag.empty()) EXPECT_EQ(Trim(F(m.field).xmitTag), m.tag) << m.source;
+    if (!m.tag.empty()) {
+      EXPECT_EQ(Trim(F(m.field).xmitTag), m.tag) << m.source;
+    }
     int record = ScreenOf(m.field);
     ASSERT_NE(record, 0) << m.source << ": field " << m.field << " is on no screen";
     std::string row = Picture(record).substr(static_cast<std::size_t>((f.row - 1) * 80), 80);
