@@ -6,6 +6,8 @@
 #include <strings.h>
 #include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -149,6 +151,10 @@ const std::array<wchar_t, 256>& Glyphs() {
   return table;
 }
 
+// The number of waits for a key in a row that end at once with nothing,
+// after which the terminal is taken to be gone.
+constexpr int kEmptyWaitsOfALostTerminal = 100;
+
 void SleepMs(long ms) {
   timespec ts{0, ms * 1000000L};
   nanosleep(&ts, nullptr);
@@ -188,8 +194,8 @@ CursesTerminal::CursesTerminal(std::FILE* out, std::FILE* in, const char* term) 
   if (!term_) {
     ended_ = true;
     const char* name = term ? term : std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal type \"") +
-                             (name ? name : "") + "\"");
+    if (!name || !*name) throw std::runtime_error("the terminal type is not set (TERM)");
+    throw std::runtime_error(std::string("cannot use the terminal type \"") + name + "\"");
   }
   const int rowCount = getmaxy(stdscr);
   const int cols = getmaxx(stdscr);
@@ -208,6 +214,10 @@ CursesTerminal::CursesTerminal(std::FILE* out, std::FILE* in, const char* term) 
   set_escdelay(25);
   wtimeout(stdscr, 10);
   if (has_colors() && start_color() == OK) {
+    // Every cell is drawn in a pair of its own; colour pair 0 (used only
+    // between updates and for the area beyond 80x25) is the terminal's own
+    // default, so that going back to it costs no colour sequences.
+    use_default_colors();
     colours_ = COLORS;
     pairLimit_ = COLOR_PAIRS < 32767 ? COLOR_PAIRS : 32767;
   }
@@ -249,10 +259,27 @@ void CursesTerminal::Resume() {
   Select();
   reset_prog_mode();
   suspended_ = false;
-  // Whatever the other program left on the terminal goes: curses clears it
-  // and redraws its picture now, and the next Present sends every cell again.
+  // Whatever the other program left on the terminal goes: the picture comes
+  // back at once, and the next Present sends every cell again.
+  RedrawShown();
+}
+
+void CursesTerminal::DrawCell(int row, int col, const Cell& cell) {
+  const Look look = LookOf(cell.fg, cell.bg);
+  const wchar_t text[2] = {Glyphs()[cell.ch], L'\0'};
+  cchar_t cc;
+  setcchar(&cc, text, static_cast<attr_t>(look.attrs), look.pair, nullptr);
+  mvwadd_wch(stdscr, row, col, &cc);
+}
+
+void CursesTerminal::RedrawShown() {
+  for (int r = 0; r < Screen::kRows; ++r)
+    for (int c = 0; c < Screen::kCols; ++c)
+      DrawCell(r, c, shown_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  wmove(stdscr, cursorRow_, cursorCol_);
   clearok(curscr, TRUE);
-  wrefresh(stdscr);
+  wnoutrefresh(stdscr);
+  doupdate();
   repaintAll_ = true;
   cursorShown_ = -1;
 }
@@ -298,19 +325,20 @@ void CursesTerminal::Present(const Screen& screen) {
   Select();
   const bool all = repaintAll_;
   if (all) clearok(curscr, TRUE);
-  const auto& glyphs = Glyphs();
+  // A row's cells lie side by side in the screen model, so a row that did
+  // not change is passed over with one comparison.
+  const bool rowsContiguous = &screen.At(1, Screen::kCols) == &screen.At(1, 1) + (Screen::kCols - 1);
   for (int r = 0; r < Screen::kRows; ++r) {
     auto& shownRow = shown_[static_cast<std::size_t>(r)];
+    if (!all && rowsContiguous &&
+        std::equal(shownRow.begin(), shownRow.end(), &screen.At(r + 1, 1)))
+      continue;
     for (int c = 0; c < Screen::kCols; ++c) {
       const Cell& cell = screen.At(r + 1, c + 1);
       Cell& shown = shownRow[static_cast<std::size_t>(c)];
       if (!all && cell == shown) continue;
       shown = cell;
-      const Look look = LookOf(cell.fg, cell.bg);
-      const wchar_t text[2] = {glyphs[cell.ch], L'\0'};
-      cchar_t cc;
-      setcchar(&cc, text, static_cast<attr_t>(look.attrs), look.pair, nullptr);
-      mvwadd_wch(stdscr, r, c, &cc);
+      DrawCell(r, c, cell);
     }
   }
   const int wantCursor = screen.CursorVisible() ? 1 : 0;
@@ -319,7 +347,9 @@ void CursesTerminal::Present(const Screen& screen) {
     leaveok(stdscr, wantCursor ? FALSE : TRUE);
     cursorShown_ = wantCursor;
   }
-  if (wantCursor) wmove(stdscr, screen.CursorRow() - 1, screen.CursorCol() - 1);
+  cursorRow_ = screen.CursorRow() - 1;
+  cursorCol_ = screen.CursorCol() - 1;
+  if (wantCursor) wmove(stdscr, cursorRow_, cursorCol_);
   wnoutrefresh(stdscr);
   doupdate();
   shownVersion_ = screen.Version();
@@ -334,18 +364,29 @@ Key CursesTerminal::Poll() {
   }
   Select();
   wint_t ch = 0;
+  const auto start = std::chrono::steady_clock::now();
   const int rc = wget_wch(stdscr, &ch);
   if (rc == ERR) {
     // Nothing came, or a signal cut the wait short.
     if (int sig = PendingTerminateSignal()) throw TerminateRequest(sig);
+    // A wait that ends at once with nothing means the input is at its end
+    // or gone (the terminal was closed without a hang-up signal).  Nobody
+    // can answer any more: the program ends as on a hang-up instead of
+    // polling on at full speed.
+    if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(2)) {
+      if (++emptyWaits_ >= kEmptyWaitsOfALostTerminal) throw TerminateRequest(SIGHUP);
+    } else {
+      emptyWaits_ = 0;
+    }
     return Key::None();
   }
+  emptyWaits_ = 0;
   if (rc == KEY_CODE_YES) {
     if (static_cast<int>(ch) == KEY_RESIZE) {
-      // Curses has resized its picture; the terminal shows garbage or
-      // nothing, so everything is sent again.
-      repaintAll_ = true;
-      cursorShown_ = -1;
+      // Curses has cut or widened its picture to the new size and the
+      // terminal shows garbage or nothing: the picture is drawn again at
+      // once, without waiting for the program's next Present.
+      RedrawShown();
       return Key::None();
     }
     return FromKeyCode(ch);

@@ -59,13 +59,16 @@ class CursesTerminal : public Display, public Keyboard, public Speaker {
   // Display: sends the cells that changed since the last call.
   void Present(const Screen& screen) override;
   // Keyboard: waits at most about 10 ms for a key.  Throws TerminateRequest
-  // once a terminate signal has arrived.
+  // once a terminate signal has arrived, and (as SIGHUP) when the input has
+  // ended or the terminal is gone.
   Key Poll() override;
   // Speaker: the terminal bell.
   void Beep() override;
 
   // Hands the terminal to another program (its normal modes back) and takes
-  // it back afterwards; the next Present repaints every cell.
+  // it back afterwards: Resume draws the last picture again at once (as a
+  // change of the terminal's size does), and the next Present sends every
+  // cell.
   void Suspend();
   void Resume();
 
@@ -84,6 +87,9 @@ class CursesTerminal : public Display, public Keyboard, public Speaker {
   };
 
   Look LookOf(int fg, int bg);
+  void DrawCell(int row, int col, const Cell& cell);
+  // Draws the picture last presented again, on a cleared terminal.
+  void RedrawShown();
   short PairOf(short cursesFg, short cursesBg);
   void Select() const;
 
@@ -105,6 +111,8 @@ class CursesTerminal : public Display, public Keyboard, public Speaker {
   std::uint64_t shownVersion_ = 0;
   bool repaintAll_ = true;
   int cursorShown_ = -1;  // curses cursor visibility last set
+  int cursorRow_ = 0, cursorCol_ = 0;
+  int emptyWaits_ = 0;  // polls in a row whose wait ended at once
 };
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 // The curses terminal on pipes instead of a terminal: the test reads every
 // byte Present sends and types the bytes a terminal sends for each key.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -58,7 +59,7 @@ class PipeTerminal {
     std::fclose(out_);
     std::fclose(in_);
     close(outRead_);
-    close(inWrite_);
+    if (inWrite_ >= 0) close(inWrite_);
   }
 
   CursesTerminal& operator*() { return *terminal_; }
@@ -74,6 +75,12 @@ class PipeTerminal {
       all.append(buf, static_cast<std::size_t>(n));
     }
     return all;
+  }
+
+  // The terminal's input ends (as when the terminal goes away).
+  void CloseInput() {
+    close(inWrite_);
+    inWrite_ = -1;
   }
 
   void Type(const std::string& bytes) {
@@ -253,6 +260,22 @@ TEST(TerminalKeys, PollWaitsBrieflyWhenNoKeyComes) {
   // menu that polls in a loop.
   EXPECT_GE(ms, 50);
   EXPECT_LE(ms, 1000);
+}
+
+TEST(TerminalKeys, InputThatEndsStopsThePollingAsAHangUp) {
+  PipeTerminal t(80, 25);
+  t.Type("a");
+  EXPECT_EQ(Describe(t.Keys()), Describe({Key::Char('a')}));
+  t.CloseInput();
+  // Polls on an ended input return at once; they must not go on for ever.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  int signal = 0;
+  try {
+    while (std::chrono::steady_clock::now() < deadline) t->Poll();
+  } catch (const TerminateRequest& r) {
+    signal = r.signal;
+  }
+  EXPECT_EQ(signal, SIGHUP);
 }
 
 }  // namespace
