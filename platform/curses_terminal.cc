@@ -11,6 +11,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <climits>
 #include <cwchar>
 #include <string>
 
@@ -213,16 +214,13 @@ CursesTerminal::CursesTerminal(std::FILE* out, std::FILE* in, const char* term) 
   keypad(stdscr, TRUE);
   set_escdelay(25);
   wtimeout(stdscr, 10);
-  if (has_colors() && start_color() == OK) {
-    // Every cell is drawn in a pair of its own; colour pair 0 (used only
-    // between updates and for the area beyond 80x25) is the terminal's own
-    // default, so that going back to it costs no colour sequences.
-    use_default_colors();
-    colours_ = COLORS;
-    pairLimit_ = COLOR_PAIRS < 32767 ? COLOR_PAIRS : 32767;
-  }
-  pairs_.assign(16 * 16, 0);
-  Glyphs();  // built now, under the UTF-8 character type
+  lines_ = rowCount;
+  columns_ = cols;
+  LoadControlStrings();
+  // Curses clears the terminal on its first update; after that the picture
+  // is this class's.
+  wnoutrefresh(stdscr);
+  doupdate();
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -234,11 +232,67 @@ void CursesTerminal::Select() const {
   if (term_) set_term(term_);
 }
 
+void CursesTerminal::LoadControlStrings() {
+  auto cap = [](const char* name) -> std::string {
+    const char* v = tigetstr(name);
+    return (v && v != reinterpret_cast<const char*>(-1)) ? std::string(v) : std::string();
+  };
+  const int colours = tigetnum("colors");
+  colours_ = colours > 0 ? colours : 0;
+  clear_ = cap("clear");
+  sgr0_ = cap("sgr0");
+  blink_ = cap("blink");
+  bold_ = cap("bold");
+  reverse_ = cap("rev");
+  const std::string setaf = cap("setaf"), setab = cap("setab");
+  for (int c = 0; c < 16 && c < colours_; ++c) {
+    if (!setaf.empty()) setaf_[static_cast<std::size_t>(c)] = tparm(setaf.c_str(), c);
+    if (!setab.empty()) setab_[static_cast<std::size_t>(c)] = tparm(setab.c_str(), c);
+  }
+  const std::string cup = cap("cup");
+  cup_.assign(static_cast<std::size_t>(Screen::kRows * Screen::kCols), std::string());
+  for (int r = 0; r < Screen::kRows; ++r)
+    for (int c = 0; c < Screen::kCols && !cup.empty(); ++c)
+      cup_[static_cast<std::size_t>(r * Screen::kCols + c)] = tparm(cup.c_str(), r, c);
+  // On a terminal that wraps at the margin without the delayed wrap, its
+  // bottom-right cell would scroll the picture: it stays unwritten.
+  skipLastCell_ = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  // The glyph of every CP437 byte in the terminal's character encoding.
+  for (int b = 0; b < 256; ++b) {
+    std::mbstate_t state{};
+    char bytes[MB_LEN_MAX + 1] = {};
+    std::size_t n = std::wcrtomb(bytes, Glyphs()[static_cast<std::size_t>(b)], &state);
+    glyph_[static_cast<std::size_t>(b)] =
+        n == static_cast<std::size_t>(-1) ? std::string("?") : std::string(bytes, n);
+  }
+}
+
+void CursesTerminal::Flush() {
+  if (buffer_.empty()) return;
+  std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
+  std::fflush(out_);
+  buffer_.clear();
+}
+
+void CursesTerminal::ParkForHandOver() {
+  // Normal attributes, and the cursor where curses believes it to be (it
+  // moves on from there when it hands the terminal over).
+  buffer_ += sgr0_;
+  currentKnown_ = false;
+  int y = 0, x = 0;
+  getyx(curscr, y, x);
+  if (const char* cup = tigetstr("cup"); cup && cup != reinterpret_cast<const char*>(-1))
+    buffer_ += tparm(cup, y, x);
+  termRow_ = termCol_ = -1;
+  Flush();
+}
+
 void CursesTerminal::Restore() {
   if (ended_) return;
   ended_ = true;
   if (!suspended_) {
     Select();
+    ParkForHandOver();
     endwin();
   }
   suspended_ = false;
@@ -248,6 +302,7 @@ void CursesTerminal::Restore() {
 void CursesTerminal::Suspend() {
   if (ended_ || suspended_) return;
   Select();
+  ParkForHandOver();
   def_prog_mode();
   endwin();
   suspended_ = true;
@@ -259,64 +314,100 @@ void CursesTerminal::Resume() {
   Select();
   reset_prog_mode();
   suspended_ = false;
+  // Curses takes the terminal back (its own empty picture, the alternate
+  // screen where the terminal has one), then this picture goes on top.
+  wnoutrefresh(stdscr);
+  doupdate();
+  cursorShown_ = -1;
   // Whatever the other program left on the terminal goes: the picture comes
   // back at once, and the next Present sends every cell again.
   RedrawShown();
 }
 
-void CursesTerminal::DrawCell(int row, int col, const Cell& cell) {
-  const Look look = LookOf(cell.fg, cell.bg);
-  const wchar_t text[2] = {Glyphs()[cell.ch], L'\0'};
-  cchar_t cc;
-  setcchar(&cc, text, static_cast<attr_t>(look.attrs), look.pair, nullptr);
-  mvwadd_wch(stdscr, row, col, &cc);
-}
-
-void CursesTerminal::RedrawShown() {
-  for (int r = 0; r < Screen::kRows; ++r)
-    for (int c = 0; c < Screen::kCols; ++c)
-      DrawCell(r, c, shown_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-  wmove(stdscr, cursorRow_, cursorCol_);
-  clearok(curscr, TRUE);
-  wnoutrefresh(stdscr);
-  doupdate();
-  repaintAll_ = true;
-  cursorShown_ = -1;
-}
-
-short CursesTerminal::PairOf(short cursesFg, short cursesBg) {
-  short& pair = pairs_[static_cast<std::size_t>(cursesFg * 16 + cursesBg)];
-  if (pair == 0 && nextPair_ < pairLimit_ && init_pair(nextPair_, cursesFg, cursesBg) == OK)
-    pair = nextPair_++;
-  return pair;
-}
-
-CursesTerminal::Look CursesTerminal::LookOf(int fg, int bg) {
-  const auto index = static_cast<std::size_t>(fg * 16 + bg);
-  if (lookKnown_[index]) return looks_[index];
+CursesTerminal::Look CursesTerminal::LookOf(int fg, int bg) const {
   const bool blink = fg >= kBlinkBase;
   const PaletteColour& f = kPalette[static_cast<std::size_t>(fg % kBlinkBase)];
   const PaletteColour& b = kPalette[static_cast<std::size_t>(bg)];
-  attr_t attrs = blink ? A_BLINK : A_NORMAL;
-  short pair = 0;
+  Look look;
+  look.blink = blink;
   if (colours_ >= 16) {
-    pair = PairOf(static_cast<short>(f.base + (f.bright ? 8 : 0)),
-                  static_cast<short>(b.base + (b.bright ? 8 : 0)));
-  }
-  if (pair == 0 && colours_ >= 8) {
-    // Eight colours (or no pair left for the bright ones).
-    pair = PairOf(f.base, b.base);
-    if (f.bright) attrs |= A_BOLD;
-  }
-  if (colours_ < 8) {
+    look.fg = static_cast<short>(f.base + (f.bright ? 8 : 0));
+    look.bg = static_cast<short>(b.base + (b.bright ? 8 : 0));
+  } else if (colours_ >= 8) {
+    // Eight colours: a bright foreground is drawn bold, a bright background
+    // in its base colour.
+    look.fg = f.base;
+    look.bg = b.base;
+    look.bold = f.bright;
+  } else {
     // No colour: bright text bold, text on a coloured ground reversed.
-    if (f.bright) attrs |= A_BOLD;
-    if (bg != 0) attrs |= A_REVERSE;
+    look.bold = f.bright;
+    look.reverse = bg != 0;
   }
-  Look look{static_cast<unsigned>(attrs), pair};
-  looks_[index] = look;
-  lookKnown_[index] = true;
   return look;
+}
+
+void CursesTerminal::MoveTo(int row, int col) {
+  if (row == termRow_ && col == termCol_) return;
+  buffer_ += cup_[static_cast<std::size_t>(row * Screen::kCols + col)];
+  termRow_ = row;
+  termCol_ = col;
+}
+
+void CursesTerminal::SetLook(const Look& want) {
+  if (currentKnown_ && want == current_) return;
+  // Attributes can only be switched off all together.
+  if (!currentKnown_ || (current_.blink && !want.blink) || (current_.bold && !want.bold) ||
+      (current_.reverse && !want.reverse)) {
+    buffer_ += sgr0_;
+    current_ = Look{};
+    currentKnown_ = true;
+  }
+  if (want.blink && !current_.blink) buffer_ += blink_;
+  if (want.bold && !current_.bold) buffer_ += bold_;
+  if (want.reverse && !current_.reverse) buffer_ += reverse_;
+  if (want.fg >= 0 && want.fg != current_.fg) buffer_ += setaf_[static_cast<std::size_t>(want.fg)];
+  if (want.bg >= 0 && want.bg != current_.bg) buffer_ += setab_[static_cast<std::size_t>(want.bg)];
+  current_ = want;
+}
+
+void CursesTerminal::PutCell(int row, int col, const Cell& cell) {
+  // A terminal made smaller than the picture shows what fits; the rest is
+  // drawn when it grows again.
+  if (row >= lines_ || col >= columns_) return;
+  if (skipLastCell_ && row == lines_ - 1 && col == columns_ - 1) return;
+  MoveTo(row, col);
+  SetLook(LookOf(cell.fg, cell.bg));
+  buffer_ += glyph_[cell.ch];
+  // After the last column the terminal's cursor waits to wrap: its place is
+  // not known for certain.
+  if (col == Screen::kCols - 1 || col == columns_ - 1) {
+    termRow_ = termCol_ = -1;
+  } else {
+    ++termCol_;
+  }
+}
+
+void CursesTerminal::ShowCursor(bool visible) {
+  const int want = visible ? 1 : 0;
+  if (want == cursorShown_) return;
+  Flush();  // curses writes the cursor control itself
+  curs_set(want);
+  cursorShown_ = want;
+}
+
+void CursesTerminal::RedrawShown() {
+  buffer_ += sgr0_;
+  buffer_ += clear_;
+  currentKnown_ = false;
+  termRow_ = termCol_ = -1;
+  for (int r = 0; r < Screen::kRows; ++r)
+    for (int c = 0; c < Screen::kCols; ++c)
+      PutCell(r, c, shown_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  if (cursorShown_ == 1 && cursorRow_ < lines_ && cursorCol_ < columns_)
+    MoveTo(cursorRow_, cursorCol_);
+  Flush();
+  repaintAll_ = true;
 }
 
 void CursesTerminal::Present(const Screen& screen) {
@@ -324,7 +415,6 @@ void CursesTerminal::Present(const Screen& screen) {
   if (!repaintAll_ && screen.Version() == shownVersion_) return;
   Select();
   const bool all = repaintAll_;
-  if (all) clearok(curscr, TRUE);
   // A row's cells lie side by side in the screen model, so a row that did
   // not change is passed over with one comparison.
   const bool rowsContiguous = &screen.At(1, Screen::kCols) == &screen.At(1, 1) + (Screen::kCols - 1);
@@ -338,20 +428,15 @@ void CursesTerminal::Present(const Screen& screen) {
       Cell& shown = shownRow[static_cast<std::size_t>(c)];
       if (!all && cell == shown) continue;
       shown = cell;
-      DrawCell(r, c, cell);
+      PutCell(r, c, cell);
     }
-  }
-  const int wantCursor = screen.CursorVisible() ? 1 : 0;
-  if (wantCursor != cursorShown_) {
-    curs_set(wantCursor);
-    leaveok(stdscr, wantCursor ? FALSE : TRUE);
-    cursorShown_ = wantCursor;
   }
   cursorRow_ = screen.CursorRow() - 1;
   cursorCol_ = screen.CursorCol() - 1;
-  if (wantCursor) wmove(stdscr, cursorRow_, cursorCol_);
-  wnoutrefresh(stdscr);
-  doupdate();
+  if (screen.CursorVisible() && cursorRow_ < lines_ && cursorCol_ < columns_)
+    MoveTo(cursorRow_, cursorCol_);
+  Flush();
+  ShowCursor(screen.CursorVisible());
   shownVersion_ = screen.Version();
   repaintAll_ = false;
 }
@@ -383,9 +468,14 @@ Key CursesTerminal::Poll() {
   emptyWaits_ = 0;
   if (rc == KEY_CODE_YES) {
     if (static_cast<int>(ch) == KEY_RESIZE) {
-      // Curses has cut or widened its picture to the new size and the
-      // terminal shows garbage or nothing: the picture is drawn again at
-      // once, without waiting for the program's next Present.
+      // The terminal shows garbage or nothing at its new size: the picture
+      // is drawn again at once, without waiting for the program's next
+      // Present.  Curses has resized its own (empty) picture and updates it
+      // first, so that it never draws over this one later.
+      lines_ = getmaxy(stdscr);
+      columns_ = getmaxx(stdscr);
+      wnoutrefresh(stdscr);
+      doupdate();
       RedrawShown();
       return Key::None();
     }

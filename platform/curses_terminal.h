@@ -81,16 +81,30 @@ class CursesTerminal : public Display, public Keyboard, public Speaker {
   int Colours() const { return colours_; }
 
  private:
+  // How a palette colour pair is drawn on this terminal: attributes and the
+  // terminal's colour numbers (-1: leave the colour alone).
   struct Look {
-    unsigned attrs = 0;  // curses attr_t
-    short pair = 0;
+    bool blink = false, bold = false, reverse = false;
+    short fg = -1, bg = -1;
+    bool operator==(const Look&) const = default;
   };
 
-  Look LookOf(int fg, int bg);
-  void DrawCell(int row, int col, const Cell& cell);
+  // Curses reads the keys and keeps the terminal modes; the picture is sent
+  // by this class itself, with the terminal's own control strings, so that
+  // an update carries only the changed cells and the attribute changes they
+  // need (curses would reset the attributes after every update).
+  void LoadControlStrings();
+  Look LookOf(int fg, int bg) const;
+  void MoveTo(int row, int col);  // 0-based
+  void SetLook(const Look& want);
+  void PutCell(int row, int col, const Cell& cell);
+  void ShowCursor(bool visible);
+  void Flush();
+  // Sends normal attributes and puts the cursor on the last row, before the
+  // terminal goes back to its normal modes; curses learns where it is.
+  void ParkForHandOver();
   // Draws the picture last presented again, on a cleared terminal.
   void RedrawShown();
-  short PairOf(short cursesFg, short cursesBg);
   void Select() const;
 
   ::screen* term_ = nullptr;
@@ -98,19 +112,23 @@ class CursesTerminal : public Display, public Keyboard, public Speaker {
   bool ended_ = false;
   bool suspended_ = false;
   int colours_ = 0;
-  int pairLimit_ = 0;
-  short nextPair_ = 1;
-  // Colour pair of each curses foreground/background combination; 0 until
-  // first used.
-  std::vector<short> pairs_;
-  // Look of each palette combination (foreground 0-31, background 0-15).
-  std::array<Look, 32 * 16> looks_{};
-  std::array<bool, 32 * 16> lookKnown_{};
+  int lines_ = 0, columns_ = 0;
+  bool skipLastCell_ = false;  // writing the bottom-right cell would scroll
+  // Control strings.
+  std::string clear_, sgr0_, blink_, bold_, reverse_;
+  std::array<std::string, 16> setaf_{}, setab_{};
+  std::vector<std::string> cup_;  // by row * 80 + column
+  std::array<std::string, 256> glyph_{};
+  // Output being built, and what the terminal is known to be in.
+  std::string buffer_;
+  Look current_{};
+  bool currentKnown_ = false;
+  int termRow_ = -1, termCol_ = -1;  // where the terminal's cursor is; -1 unknown
   // What the terminal shows, as the last Present left it.
   std::array<std::array<Cell, Screen::kCols>, Screen::kRows> shown_{};
   std::uint64_t shownVersion_ = 0;
   bool repaintAll_ = true;
-  int cursorShown_ = -1;  // curses cursor visibility last set
+  int cursorShown_ = -1;  // cursor visibility last set
   int cursorRow_ = 0, cursorCol_ = 0;
   int emptyWaits_ = 0;  // polls in a row whose wait ended at once
 };
