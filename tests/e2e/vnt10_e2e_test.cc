@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/field_param.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/fixtures.h"
 
@@ -117,6 +118,103 @@ TEST_F(Vnt10, TerminationRestoresTheTerminal) {
   ASSERT_GT(pid, 0);
   ::kill(pid, SIGTERM);
   ASSERT_TRUE(s->WaitExit());
+}
+
+// The bytes of field n in a return file, by the compiled FORM.DAT.
+std::string FieldBytes(const std::string& formDat, const std::string& file, int n) {
+  FieldParam f = DecodeFieldParam(std::string_view(formDat).substr(
+      static_cast<std::size_t>(n - 1) * formdat::kRecordSize, formdat::kRecordSize));
+  return file.substr(static_cast<std::size_t>(f.position - 1), static_cast<std::size_t>(f.length));
+}
+
+TEST_F(Vnt10, FieldsOfTwoScreensAndAW2AreStoredAndShownAgain) {
+  auto s = Start();
+  ToMainMenu(*s);
+  s->Type("1");
+  ASSERT_TRUE(s->WaitForRow(14, "New Primary SSN:"));
+  s->Type("123456789");
+  s->Keys("Enter");
+  ASSERT_TRUE(s->WaitFor("Current Editing: 12345678.9RT"));
+
+  // Form 1040, screen 1: names (typed in lower case, stored in capitals).
+  s->Keys("Enter");
+  ASSERT_TRUE(s->WaitFor("Screen 1 of 8"));
+  ASSERT_TRUE(s->WaitFor("INSERT OFF"));
+  s->Type("john");
+  s->Keys("Enter");
+  s->Type("doe");
+  s->Keys("Enter");
+  // Screen 2: the line 6a box.
+  s->Keys("NPage");
+  ASSERT_TRUE(s->WaitFor("Screen 2 of 8"));
+  s->Type("x");
+  s->Keys("Escape");
+  ASSERT_TRUE(s->WaitFor("Current Editing: 12345678.9RT"));
+
+  // W-2 #3 from the statement grid (cell 23 of the form grid).
+  for (int i = 0; i < 4; ++i) s->Keys("Down");
+  s->Keys("Right");
+  s->Keys("Right");
+  ASSERT_TRUE(s->WaitForRow(23, "Wage and Tax Statement"));
+  s->Keys("Enter");
+  ASSERT_TRUE(s->WaitFor("W-2 #1 EMPTY"));
+  s->Keys("Right");
+  s->Keys("Right");
+  s->Keys("Enter");
+  ASSERT_TRUE(s->WaitFor("Name of Locality....["));
+  s->Type("c123");
+  s->Keys("Down");
+  s->Type("acme tools");
+  s->Keys("Escape");
+  ASSERT_TRUE(s->WaitFor("W-2 #3 DATA"));
+  EXPECT_NE(s->Row(6).find("W-2 #2 EMPTY"), std::string::npos) << s->Row(6);
+  s->Keys("Escape");
+  ASSERT_TRUE(s->WaitFor("Current Editing: 12345678.9RT"));
+  s->Keys("Escape");
+  ASSERT_TRUE(s->WaitFor("Your Choices Are:"));
+
+  // The return again, through the list of returns.
+  s->Type("2");
+  ASSERT_TRUE(s->WaitForRow(5, "12345678.9RT"));
+  s->Keys("Enter");
+  ASSERT_TRUE(s->WaitFor("Current Editing: 12345678.9RT"));
+  s->Keys("Enter");
+  ASSERT_TRUE(s->WaitFor("Screen 1 of 8"));
+  EXPECT_NE(s->Row(4).find("JOHN"), std::string::npos) << s->Row(4);
+  EXPECT_NE(s->Row(5).find("DOE"), std::string::npos) << s->Row(5);
+  s->Keys("NPage");
+  ASSERT_TRUE(s->WaitFor("Screen 2 of 8"));
+  EXPECT_NE(s->Row(3).find("[X]"), std::string::npos) << s->Row(3);
+  s->Keys("Escape");
+  ASSERT_TRUE(s->WaitFor("Current Editing: 12345678.9RT"));
+  s->Keys("Escape");
+  ASSERT_TRUE(s->WaitFor("Your Choices Are:"));
+  s->Type("6");
+  ASSERT_TRUE(s->WaitExit());
+
+  const std::string formDat = ReadFile(folder.path() / "FORM.DAT");
+  const std::string file = ReadFile(folder.path() / "12345678.9RT");
+  ASSERT_EQ(file.size(), 66975u);
+  auto padded = [](std::string v, std::size_t n) {
+    v.resize(n, ' ');
+    return v;
+  };
+  EXPECT_EQ(FieldBytes(formDat, file, 8), padded("JOHN", FieldBytes(formDat, file, 8).size()));
+  EXPECT_EQ(FieldBytes(formDat, file, 9), padded("DOE", FieldBytes(formDat, file, 9).size()));
+  EXPECT_EQ(FieldBytes(formDat, file, 28), "X");
+  const int w2Copy3 = 34 * 3 + 2958;
+  EXPECT_EQ(FieldBytes(formDat, file, w2Copy3), padded("C123", FieldBytes(formDat, file, w2Copy3).size()));
+  EXPECT_EQ(FieldBytes(formDat, file, w2Copy3 + 1),
+            padded("ACME TOOLS", FieldBytes(formDat, file, w2Copy3 + 1).size()));
+  // Nothing else was written: every other byte is still a blank.
+  std::string rest = file;
+  for (int n : {8, 9, 28, w2Copy3, w2Copy3 + 1}) {
+    FieldParam f = DecodeFieldParam(std::string_view(formDat).substr(
+        static_cast<std::size_t>(n - 1) * formdat::kRecordSize, formdat::kRecordSize));
+    rest.replace(static_cast<std::size_t>(f.position - 1), static_cast<std::size_t>(f.length),
+                 std::string(static_cast<std::size_t>(f.length), ' '));
+  }
+  EXPECT_EQ(rest.find_first_not_of(' '), std::string::npos);
 }
 
 }  // namespace
