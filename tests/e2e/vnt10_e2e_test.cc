@@ -120,11 +120,9 @@ TEST_F(Vnt10, TerminationRestoresTheTerminal) {
   ASSERT_TRUE(s->WaitExit());
 }
 
-// The bytes of field n in a return file, by the compiled FORM.DAT.
-std::string FieldBytes(const std::string& formDat, const std::string& file, int n) {
-  FieldParam f = DecodeFieldParam(std::string_view(formDat).substr(
+FieldParam Param(const std::string& formDat, int n) {
+  return DecodeFieldParam(std::string_view(formDat).substr(
       static_cast<std::size_t>(n - 1) * formdat::kRecordSize, formdat::kRecordSize));
-  return file.substr(static_cast<std::size_t>(f.position - 1), static_cast<std::size_t>(f.length));
 }
 
 TEST_F(Vnt10, FieldsOfTwoScreensAndAW2AreStoredAndShownAgain) {
@@ -195,24 +193,19 @@ TEST_F(Vnt10, FieldsOfTwoScreensAndAW2AreStoredAndShownAgain) {
   const std::string formDat = ReadFile(folder.path() / "FORM.DAT");
   const std::string file = ReadFile(folder.path() / "12345678.9RT");
   ASSERT_EQ(file.size(), 66975u);
-  auto padded = [](std::string v, std::size_t n) {
-    v.resize(n, ' ');
-    return v;
-  };
-  EXPECT_EQ(FieldBytes(formDat, file, 8), padded("JOHN", FieldBytes(formDat, file, 8).size()));
-  EXPECT_EQ(FieldBytes(formDat, file, 9), padded("DOE", FieldBytes(formDat, file, 9).size()));
-  EXPECT_EQ(FieldBytes(formDat, file, 28), "X");
+  // Each typed field holds its value padded to its length, and nothing else
+  // was written: every other byte is still a blank.
   const int w2Copy3 = 34 * 3 + 2958;
-  EXPECT_EQ(FieldBytes(formDat, file, w2Copy3), padded("C123", FieldBytes(formDat, file, w2Copy3).size()));
-  EXPECT_EQ(FieldBytes(formDat, file, w2Copy3 + 1),
-            padded("ACME TOOLS", FieldBytes(formDat, file, w2Copy3 + 1).size()));
-  // Nothing else was written: every other byte is still a blank.
+  const std::pair<int, std::string> typed[] = {
+      {8, "JOHN"}, {9, "DOE"}, {28, "X"}, {w2Copy3, "C123"}, {w2Copy3 + 1, "ACME TOOLS"}};
   std::string rest = file;
-  for (int n : {8, 9, 28, w2Copy3, w2Copy3 + 1}) {
-    FieldParam f = DecodeFieldParam(std::string_view(formDat).substr(
-        static_cast<std::size_t>(n - 1) * formdat::kRecordSize, formdat::kRecordSize));
-    rest.replace(static_cast<std::size_t>(f.position - 1), static_cast<std::size_t>(f.length),
-                 std::string(static_cast<std::size_t>(f.length), ' '));
+  for (const auto& [n, value] : typed) {
+    FieldParam f = Param(formDat, n);
+    std::string expected = value;
+    expected.resize(static_cast<std::size_t>(f.length), ' ');
+    const auto at = static_cast<std::size_t>(f.position - 1);
+    EXPECT_EQ(file.substr(at, static_cast<std::size_t>(f.length)), expected) << "field " << n;
+    rest.replace(at, static_cast<std::size_t>(f.length), std::string(static_cast<std::size_t>(f.length), ' '));
   }
   EXPECT_EQ(rest.find_first_not_of(' '), std::string::npos);
 }
