@@ -1,6 +1,9 @@
 // Form and W-2 selection.  See form_select.h.
 #include "entry/form_select.h"
 
+#include <algorithm>
+
+#include "core/field_params.h"
 #include "core/main_menu.h"
 #include "core/program.h"
 #include "core/return_file.h"
@@ -179,9 +182,23 @@ std::string W2LabelText(int n, bool hasData) {
 }
 
 bool CopyHasData(const Program& p, int first, int last) {
+  // One read of the bytes the copy's fields span, then each field looked at
+  // in it: the fields of a statement lie close together in the file.
+  int from = 0, to = 0;
   for (int f = first; f <= last; ++f) {
-    const std::string v = ReadField(p, f);
-    if (v.find_last_not_of(' ') != std::string::npos) return true;
+    const FieldParam& fp = ReadFieldParam(p, f);
+    if (fp.length <= 0) continue;
+    if (from == 0 || fp.position < from) from = fp.position;
+    to = std::max(to, fp.position + fp.length - 1);
+  }
+  if (from == 0) return false;
+  const std::string span = p.channel.ReadBytes(from, to - from + 1);
+  for (int f = first; f <= last; ++f) {
+    const FieldParam& fp = ReadFieldParam(p, f);
+    if (fp.length <= 0) continue;
+    const std::string_view v = std::string_view(span).substr(
+        static_cast<std::size_t>(fp.position - from), static_cast<std::size_t>(fp.length));
+    if (v.find_last_not_of(' ') != std::string_view::npos) return true;
   }
   return false;
 }

@@ -241,6 +241,22 @@ TEST_F(EntryTest, StatementGridLabelsFollowTheData) {
   RunGrid();
 }
 
+TEST_F(EntryTest, AnyFieldOfACopyMakesItsLabelData) {
+  const StatementKind& w2g = StatementKinds()[1];
+  const int last = StatementLastField(w2g, 7);
+  std::string one = "1";
+  one.resize(static_cast<std::size_t>(Param(last).length), ' ');
+  WriteField(t.p(), last, one);  // only the last field of W-2G #7
+  Keys(To(24) + "<Enter>");
+  Look([&] {
+    EXPECT_EQ(t.Row(7, 17, 32), "W-2 #7 DATA     ");
+    EXPECT_EQ(t.Row(7, 1, 16), "W-2 #6 EMPTY    ");
+    EXPECT_EQ(t.Row(11, 65, 80), "W-2 #30 EMPTY   ");
+  });
+  Keys("<Esc><Esc>");
+  RunGrid();
+}
+
 TEST_F(EntryTest, EscapeKeepsEverythingTypedAndValuesShowAgain) {
   Keys("<Enter>");
   for (int f = 8; f < 11; ++f) Keys("<Down>");
