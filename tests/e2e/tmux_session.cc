@@ -105,6 +105,12 @@ int TmuxSession::Pid() const {
   return std::atoi(child.c_str());
 }
 
+std::string TmuxSession::TtyModes() const {
+  std::string tty = Run("display-message -p '#{pane_tty}'");
+  while (!tty.empty() && (tty.back() == '\n' || tty.back() == ' ')) tty.pop_back();
+  return Capture("stty -a -F " + Quote(tty) + " 2>/dev/null");
+}
+
 bool TmuxSession::Alive() const {
   std::string cmd = Run("display-message -p '#{pane_current_command}'");
   return cmd.find("VNT10") != std::string::npos;

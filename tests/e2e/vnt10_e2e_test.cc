@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "core/field_param.h"
 #include "tests/e2e/tmux_session.h"
@@ -111,13 +112,54 @@ TEST_F(Vnt10, SmallTerminalGetsAClearMessage) {
   ASSERT_TRUE(s->WaitExit());
 }
 
-TEST_F(Vnt10, TerminationRestoresTheTerminal) {
+// Whether `stty -a` shows a mode switched on ("echo") rather than off ("-echo").
+bool ModeOn(const std::string& modes, const std::string& mode) {
+  return modes.find(" " + mode + " ") != std::string::npos ||
+         modes.find(" " + mode + "\n") != std::string::npos;
+}
+
+TEST_F(Vnt10, TerminationAndHangUpRestoreTheTerminal) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    auto s = Start();
+    ToMainMenu(*s);
+    EXPECT_FALSE(ModeOn(s->TtyModes(), "echo"));  // the program's own modes while it runs
+    int pid = s->Pid();
+    ASSERT_GT(pid, 0);
+    ::kill(pid, sig);
+    ASSERT_TRUE(s->WaitExit()) << sig;
+    const std::string modes = s->TtyModes();
+    EXPECT_TRUE(ModeOn(modes, "echo")) << sig << ": " << modes;
+    EXPECT_TRUE(ModeOn(modes, "icanon")) << sig << ": " << modes;
+  }
+}
+
+TEST_F(Vnt10, CtrlCEndsTheProgramCleanly) {
   auto s = Start();
   ToMainMenu(*s);
-  int pid = s->Pid();
-  ASSERT_GT(pid, 0);
-  ::kill(pid, SIGTERM);
+  s->Keys("C-c");
   ASSERT_TRUE(s->WaitExit());
+  EXPECT_TRUE(ModeOn(s->TtyModes(), "echo"));
+}
+
+TEST_F(Vnt10, HiddenZKeyHandsTheTerminalToAShellAndTheProgramEndsAfter) {
+  auto s = std::make_unique<TmuxSession>(folder.path(), std::string("SHELL=/bin/sh ") + VANTREL_VNT10_PATH);
+  ToMainMenu(*s);
+  const int pid = s->Pid();
+  ASSERT_GT(pid, 0);
+  s->Type("Z");
+  s->Type("echo SHELL-$((40+2))");
+  s->Keys("Enter");
+  ASSERT_TRUE(s->WaitFor("SHELL-42"));
+  EXPECT_EQ(::kill(pid, 0), 0);  // the program waits for the shell
+  s->Type("exit");
+  s->Keys("Enter");
+  bool ended = false;
+  for (int i = 0; i < 200 && !ended; ++i) {
+    ended = ::kill(pid, 0) != 0;
+    if (!ended) std::this_thread::sleep_for(milliseconds(50));
+  }
+  EXPECT_TRUE(ended) << "VNT10 did not end after the shell";
+  EXPECT_TRUE(ModeOn(s->TtyModes(), "echo"));
 }
 
 FieldParam Param(const std::string& formDat, int n) {
