@@ -104,21 +104,28 @@ void GetEntryKey(benchmark::State& state) {
 }
 BENCHMARK(GetEntryKey)->Unit(benchmark::kMicrosecond);
 
-void SayDataEntryScreen(benchmark::State& state) {
+// SAY of Form 1040 screens drawn on the terminal: `alternate` switches
+// between screens 1 and 2, so every SAY changes the picture; otherwise the
+// same screen again, of which only what changed may be sent.
+void MeasureSay(benchmark::State& state, bool alternate) {
   Folder folder;
   TerminalProgram t(folder.path);
   Program& p = t.program;
   CreateReturn(p, "12345678.9RT");
   const FormCell& f1040 = FormTable()[0];
   for (int s = 0; s < f1040.screenCount; ++s) {
-    p.st.ScreenRecord[static_cast<std::size_t>(s + 1)] = f1040.screens[static_cast<std::size_t>(s)].record;
-    p.st.FirstField[static_cast<std::size_t>(s + 1)] = f1040.screens[static_cast<std::size_t>(s)].first;
-    p.st.LastField[static_cast<std::size_t>(s + 1)] = f1040.screens[static_cast<std::size_t>(s)].last;
+    const auto& sc = f1040.screens[static_cast<std::size_t>(s)];
+    p.st.ScreenRecord[static_cast<std::size_t>(s + 1)] = sc.record;
+    p.st.FirstField[static_cast<std::size_t>(s + 1)] = sc.first;
+    p.st.LastField[static_cast<std::size_t>(s + 1)] = sc.last;
   }
+  SAY(p, 1);
+  t.sink.terminal().Present(p.screen());
+  t.sink.Drain();
   long bytes = 0, screens = 0;
   int s = 1;
   for (auto _ : state) {
-    s = s % 2 + 1;  // screens 1 and 2 in turn, so every SAY changes the picture
+    if (alternate) s = s % 2 + 1;
     SAY(p, s);
     t.sink.terminal().Present(p.screen());
     bytes += t.sink.Drain();
@@ -126,28 +133,11 @@ void SayDataEntryScreen(benchmark::State& state) {
   }
   state.counters["bytes_per_screen"] = benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(screens));
 }
+
+void SayDataEntryScreen(benchmark::State& state) { MeasureSay(state, true); }
 BENCHMARK(SayDataEntryScreen)->Unit(benchmark::kMicrosecond);
 
-void SayUnchangedScreen(benchmark::State& state) {
-  Folder folder;
-  TerminalProgram t(folder.path);
-  Program& p = t.program;
-  CreateReturn(p, "12345678.9RT");
-  p.st.ScreenRecord[1] = 3;
-  p.st.FirstField[1] = 8;
-  p.st.LastField[1] = 27;
-  SAY(p, 1);
-  t.sink.terminal().Present(p.screen());
-  t.sink.Drain();
-  long bytes = 0, screens = 0;
-  for (auto _ : state) {
-    SAY(p, 1);  // the same screen again: only what changed may be sent
-    t.sink.terminal().Present(p.screen());
-    bytes += t.sink.Drain();
-    ++screens;
-  }
-  state.counters["bytes_per_screen"] = benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(screens));
-}
+void SayUnchangedScreen(benchmark::State& state) { MeasureSay(state, false); }
 BENCHMARK(SayUnchangedScreen)->Unit(benchmark::kMicrosecond);
 
 void W2SelectScanOf30W2G(benchmark::State& state) {

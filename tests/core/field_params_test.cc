@@ -156,15 +156,7 @@ std::string GoodRecords() {
 
 // A nine-character field starting at byte 66970 would end past byte 66975.
 std::string OutsideRecord() {
-  FieldParam p;
-  p.screenName = "F1040S1";
-  p.xmitTag = "[010]";
-  p.row = 3;
-  p.col = 5;
-  p.typeCode = " N-";
-  p.length = 9;
-  p.position = 66970;
-  return EncodeFieldParam(p);
+  return FormDatBuilder().Field("F1040S1", "[010]", 3, 5, " N-", 9, 0, 66970).Bytes();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"no_form_key", FormDatBuilder().Field("F1040X1", "[010]", 3, 5, " N-", 9).Bytes(),
                 false, "record 1 has no form key"},
         BadFile{"outside_return_file",
-                FormDatBuilder().Raw(OutsideRecord()).Bytes(), false,
+                OutsideRecord(), false,
                 "outside the 66975 bytes"}),
     [](const auto& tc) { return std::string(tc.param.id); });
 

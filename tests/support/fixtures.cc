@@ -42,7 +42,7 @@ FormDatBuilder& FormDatBuilder::Header(int length) {
 
 FormDatBuilder& FormDatBuilder::Field(const std::string& screenName, const std::string& tag,
                                       int row, int col, const std::string& type, int length,
-                                      int minLength) {
+                                      int minLength, int position) {
   FieldParam p;
   p.screenName = screenName;
   p.xmitTag = tag;
@@ -51,8 +51,8 @@ FormDatBuilder& FormDatBuilder::Field(const std::string& screenName, const std::
   p.typeCode = type;
   p.length = length;
   p.minLength = minLength;
-  p.position = next_;
-  next_ += length;
+  p.position = position > 0 ? position : next_;
+  next_ = p.position + length;
   records_.push_back(EncodeFieldParam(p));
   return *this;
 }

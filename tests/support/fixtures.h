@@ -31,8 +31,10 @@ class TempFolder {
 class FormDatBuilder {
  public:
   FormDatBuilder& Header(int length = 6);
+  // `position` 0 lays the field out after the previous one.
   FormDatBuilder& Field(const std::string& screenName, const std::string& tag, int row, int col,
-                        const std::string& type, int length, int minLength = 0);
+                        const std::string& type, int length, int minLength = 0,
+                        int position = 0);
   // A record whose Length text is given verbatim (for number-reading cases).
   FormDatBuilder& Raw(const std::string& record43);
   std::string Bytes() const;
