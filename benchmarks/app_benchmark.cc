@@ -16,12 +16,12 @@
 
 #include "benchmarks/terminal_sink.h"
 #include "core/field_params.h"
-#include "core/main_menu.h"
+#include "vnt10/main_menu.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/data_entry.h"
 #include "entry/form_select.h"
-#include "entry/form_table.h"
+#include "forms/form_table.h"
 #include "entry/get_entry.h"
 #include "platform/fakes.h"
 

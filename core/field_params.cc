@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "core/program.h"
-#include "core/return_layout.h"
+#include "forms/return_layout.h"
 #include "core/startup_fault.h"
 
 namespace vantrel {

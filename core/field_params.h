@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/field_param.h"
+#include "forms/field_param.h"
 
 namespace vantrel {
 

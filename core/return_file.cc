@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "core/program.h"
-#include "core/return_layout.h"
+#include "forms/return_layout.h"
 
 namespace vantrel {
 namespace {

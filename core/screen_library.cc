@@ -2,9 +2,9 @@
 #include "core/screen_library.h"
 
 #include "core/program.h"
-#include "core/screen_image.h"
+#include "forms/screen_image.h"
 #include "core/startup_fault.h"
-#include "entry/form_table.h"
+#include "forms/form_table.h"
 
 namespace vantrel {
 

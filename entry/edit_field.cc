@@ -4,7 +4,7 @@
 #include "core/field_params.h"
 #include "core/program.h"
 #include "core/return_file.h"
-#include "entry/content_rules.h"
+#include "forms/content_rules.h"
 #include "entry/get_entry.h"
 
 namespace vantrel {

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "core/field_params.h"
-#include "core/main_menu.h"
+#include "core/menu_screen.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/data_entry.h"
-#include "entry/form_table.h"
+#include "forms/form_table.h"
 
 namespace vantrel {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/field_params.h"
 #include "core/return_file.h"
 #include "entry/form_select.h"
-#include "entry/form_table.h"
+#include "forms/form_table.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/keyscript.h"
 

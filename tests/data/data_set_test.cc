@@ -11,14 +11,14 @@
 #include <set>
 #include <sstream>
 
-#include "core/field_param.h"
+#include "forms/field_param.h"
 #include "core/field_params.h"
-#include "core/return_layout.h"
-#include "core/screen_image.h"
-#include "entry/content_rules.h"
-#include "entry/form_table.h"
+#include "forms/return_layout.h"
+#include "forms/screen_image.h"
+#include "forms/content_rules.h"
+#include "forms/form_table.h"
 #include "tests/support/fixtures.h"
-#include "xmitfile/page_table.h"
+#include "forms/page_table.h"
 
 namespace vantrel {
 namespace {

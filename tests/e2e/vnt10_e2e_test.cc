@@ -8,7 +8,7 @@
 #include <iterator>
 #include <thread>
 
-#include "core/field_param.h"
+#include "forms/field_param.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/fixtures.h"
 

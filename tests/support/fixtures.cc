@@ -5,7 +5,7 @@
 #include <iterator>
 #include <random>
 
-#include "core/screen_image.h"
+#include "forms/screen_image.h"
 
 namespace vantrel::testing {
 

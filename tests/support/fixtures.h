@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/field_param.h"
+#include "forms/field_param.h"
 #include "core/program.h"
 #include "platform/fakes.h"
 

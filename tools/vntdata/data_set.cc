@@ -5,10 +5,10 @@
 #include <set>
 #include <sstream>
 
-#include "core/return_layout.h"
-#include "core/screen_image.h"
-#include "entry/content_rules.h"
-#include "entry/form_table.h"
+#include "forms/return_layout.h"
+#include "forms/screen_image.h"
+#include "forms/content_rules.h"
+#include "forms/form_table.h"
 
 namespace vantrel::data {
 namespace {

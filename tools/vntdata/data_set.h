@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/field_param.h"
+#include "forms/field_param.h"
 #include "tools/vntdata/screen_source.h"
 
 namespace vantrel::data {

@@ -18,7 +18,7 @@
 #include <iostream>
 #include <map>
 
-#include "entry/form_table.h"
+#include "forms/form_table.h"
 #include "platform/cp437.h"
 #include "tools/vntdata/data_set.h"
 #include "tools/vntdata/screen_source.h"

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/field_param.h"
-#include "core/screen_image.h"
-#include "entry/form_table.h"
+#include "forms/field_param.h"
+#include "forms/screen_image.h"
+#include "forms/form_table.h"
 #include "platform/cp437.h"
 
 namespace fs = std::filesystem;

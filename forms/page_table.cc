@@ -1,5 +1,5 @@
 // The transmission pages, one row per page.  See page_table.h.
-#include "xmitfile/page_table.h"
+#include "forms/page_table.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The start-up sequence of VNT10.
 #include "core/directory_scan.h"
 #include "core/field_params.h"
-#include "core/main_menu.h"
+#include "vnt10/main_menu.h"
 #include "core/program.h"
 #include "entry/form_select.h"
 

@@ -1,15 +1,13 @@
-// The main menu: its six lines, the screen that shows them, and the loop that
-// dispatches the user's choice.  Also EditRec, the list of returns to pick
-// from, and the start-up sequence that leads to the menu.
+// The program's spine: the start-up sequence, the main menu's key loop that
+// dispatches the user's choice to each subsystem, and EditRec, the list of
+// returns to pick from.  This is the one place that knows every subsystem;
+// the menu's lines and picture are drawn by core/menu_screen.h.
 #pragma once
 
 namespace vantrel {
 
 struct Program;
 
-// Recomputes MenuItem 1 to 6 from the free space and the number of returns.
-void ComputeMenuLines(Program& p);
-void SAYMainMenu(Program& p);
 void MainMenu(Program& p);
 
 // Picks an existing return: opens it as the return-file channel and sets

@@ -1,5 +1,5 @@
 // The form table, one row per grid cell.  See form_table.h.
-#include "entry/form_table.h"
+#include "forms/form_table.h"
 
 namespace vantrel {
 namespace {

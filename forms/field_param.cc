@@ -1,5 +1,5 @@
 // FORM.DAT record reading and writing.  See field_param.h.
-#include "core/field_param.h"
+#include "forms/field_param.h"
 
 #include <cstdio>
 

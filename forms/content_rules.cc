@@ -1,5 +1,5 @@
 // Type codes and their allowed characters.  See content_rules.h.
-#include "entry/content_rules.h"
+#include "forms/content_rules.h"
 
 #include <array>
 

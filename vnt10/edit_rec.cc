@@ -1,5 +1,6 @@
 // EditRec: the list of return files from which the user picks one.
-#include "core/main_menu.h"
+#include "core/menu_screen.h"
+#include "vnt10/main_menu.h"
 #include "core/program.h"
 #include "core/return_file.h"
 

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "core/main_menu.h"
+#include "vnt10/main_menu.h"
+#include "core/menu_screen.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/keyscript.h"
 

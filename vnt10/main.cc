@@ -6,7 +6,7 @@
 #include <exception>
 #include <memory>
 
-#include "core/main_menu.h"
+#include "vnt10/main_menu.h"
 #include "core/program.h"
 #include "core/startup_fault.h"
 #include "platform/real_platform.h"

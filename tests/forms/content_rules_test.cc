@@ -1,8 +1,8 @@
 // Type codes to allowed characters, and the stored form of an edited value.
 #include <gtest/gtest.h>
 
-#include "core/field_param.h"
-#include "entry/content_rules.h"
+#include "forms/field_param.h"
+#include "forms/content_rules.h"
 #include "entry/edit_field.h"
 
 namespace vantrel {

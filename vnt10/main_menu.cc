@@ -1,8 +1,9 @@
 // The main menu.  See main_menu.h.
-#include "core/main_menu.h"
+#include "vnt10/main_menu.h"
 
 #include <filesystem>
 
+#include "core/menu_screen.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/form_select.h"
@@ -11,27 +12,13 @@
 namespace vantrel {
 namespace {
 
-constexpr int kFirstRow = 8;   // item 1
-constexpr int kLastRow = 13;   // item 6
-constexpr int kMenuCol = 28;
-constexpr std::int32_t kSpaceForAReturn = 134000;
+constexpr int kFirstRow = kMenuFirstRow;
+constexpr int kLastRow = kMenuLastRow;
 
 std::string Pad32(std::string s) {
   s.resize(32, ' ');
   return s;
 }
-
-void DrawItem(Program& p, int row, bool highlighted) {
-  if (highlighted) {
-    Colour(p, 15, 3);
-  } else {
-    Colour(p, 3, 0);
-  }
-  PrintAt(p, row, kMenuCol, p.st.MenuItem[static_cast<std::size_t>(row - kFirstRow + 1)]);
-}
-
-// The main-menu help lines (rows 24 and 25).
-void MenuHelpLines(Program& p) { ShowHelpLines(p, "to go back to DOS."); }
 
 void BlankAt(Program& p, int row, int col, std::size_t n) { PrintAt(p, row, col, Blanks(n)); }
 
@@ -181,38 +168,6 @@ void XmitFileAction(Program& p, std::string_view what) {
 
 }  // namespace
 
-void ComputeMenuLines(Program& p) {
-  ProgramState& st = p.st;
-  st.MenuItem[2] = "2) Edit an Existing Return      ";
-  st.MenuItem[3] = "3) Validate & Build an Xmit File";
-  st.MenuItem[4] = "4) Print a Return + 8453        ";
-  st.MenuItem[5] = "5) Xmit a Return                ";
-  st.MenuItem[6] = "6) Quit to DOS                  ";
-  // Exactly 134000 bytes free counts as enough for one more return.
-  if (st.FreeBytes >= kSpaceForAReturn && st.ReturnCount < 5) {
-    st.MenuItem[1] = Pad32("1) Add Return #: " + std::to_string(st.ReturnCount + 1));
-  } else if (st.FreeBytes < kSpaceForAReturn) {
-    st.MenuItem[1] = "1) Insufficient Disk Space      ";
-  } else if (st.ReturnCount > 4) {
-    st.MenuItem[1] = "1) Maximum # of Returns Reached ";
-  }
-  if (st.ReturnCount <= 0) st.MenuItem[2] = "2) Menu Option Not Available    ";
-}
-
-void SAYMainMenu(Program& p) {
-  ComputeMenuLines(p);
-  p.screen().Clear();
-  Colour(p, 3, 0);
-  ShowTitleBar(p);
-  PrintAt(p, 6, kMenuCol, "Your Choices Are:");
-  PrintAt(p, 7, kMenuCol, std::string(32, '\xCD'));
-  DrawItem(p, kFirstRow, true);
-  for (int row = kFirstRow + 1; row <= kLastRow; ++row) DrawItem(p, row, false);
-  Colour(p, 3, 0);
-  ShowBottomLine(p);
-  MenuHelpLines(p);
-}
-
 void MainMenu(Program& p) {
   ProgramState& st = p.st;
   SAYMainMenu(p);
@@ -242,13 +197,13 @@ void MainMenu(Program& p) {
     } else if (k.Is('6')) {
       pending = "6";
     } else if (k.IsExtended(scan::kUp) || k.IsExtended(scan::kDown)) {
-      DrawItem(p, st.Highlight, false);
+      DrawMenuItem(p, st.Highlight, false);
       if (k.IsExtended(scan::kUp)) {
         st.Highlight = st.Highlight == kFirstRow ? kLastRow : st.Highlight - 1;
       } else {
         st.Highlight = st.Highlight == kLastRow ? kFirstRow : st.Highlight + 1;
       }
-      DrawItem(p, st.Highlight, true);
+      DrawMenuItem(p, st.Highlight, true);
       Colour(p, 7, 0);
     }
   }

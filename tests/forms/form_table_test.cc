@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "entry/form_select.h"
-#include "entry/form_table.h"
+#include "forms/form_table.h"
 
 namespace vantrel {
 namespace {
