@@ -64,7 +64,7 @@ BENCHMARK(StartupToContinuePrompt)->Unit(benchmark::kMillisecond);
 // that writes into a counting pipe.
 struct TerminalProgram {
   explicit TerminalProgram(const fs::path& dir)
-      : platform{screen, sink.terminal(), keyboard, clock, speaker, shell},
+      : platform{screen, sink.terminal(), keyboard, clock, speaker, shell, printer, serial},
         program(platform, dir) {
     OpenScreens(program);
     OpenFieldParams(program);
@@ -77,6 +77,8 @@ struct TerminalProgram {
   ManualClock clock;
   CountingSpeaker speaker;
   RecordingShell shell;
+  FakePrinter printer;
+  FakeSerialPort serial;
   Platform platform;
   Program program;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "core/colours.h"
 #include "core/field_params.h"
 #include "core/return_file.h"
 #include "core/screen_library.h"
@@ -100,6 +101,7 @@ void TickSeconds(Program& p);
 Key WaitKey(Program& p);
 
 void Colour(Program& p, int fg, int bg);
+inline void Colour(Program& p, ColourPair c) { Colour(p, c.fg, c.bg); }
 void PrintAt(Program& p, int row, int col, std::string_view text);
 void Beep(Program& p);
 std::string Blanks(std::size_t n);

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/fakes_printer.h"
+#include "platform/fakes_serial.h"
 #include "platform/platform.h"
 
 namespace vantrel {
@@ -88,7 +90,9 @@ struct FakePlatform {
   ManualClock clock;
   CountingSpeaker speaker;
   RecordingShell shell;
-  Platform Get() { return Platform{screen, display, keyboard, clock, speaker, shell}; }
+  FakePrinter printer;
+  FakeSerialPort serial;
+  Platform Get() { return Platform{screen, display, keyboard, clock, speaker, shell, printer, serial}; }
 };
 
 }  // namespace vantrel

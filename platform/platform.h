@@ -4,6 +4,8 @@
 
 #include "platform/devices.h"
 #include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "platform/serial_port.h"
 #include "platform/screen.h"
 
 namespace vantrel {
@@ -15,6 +17,8 @@ struct Platform {
   Clock& clock;
   Speaker& speaker;
   Shell& shell;
+  Printer& printer;  // LPT1
+  SerialPort& serial;  // the modem's COM port
 };
 
 }  // namespace vantrel

@@ -93,7 +93,7 @@ void TerminalShell::RunInteractive() {
 RealPlatform::RealPlatform() : terminal_(stdout, stdin, nullptr) {}
 
 Platform RealPlatform::Get() {
-  return Platform{screen_, terminal_, terminal_, clock_, terminal_, shell_};
+  return Platform{screen_, terminal_, terminal_, clock_, terminal_, shell_, printer_, *serial_};
 }
 
 }  // namespace vantrel

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/curses_terminal.h"
 #include "platform/platform.h"
+#include "platform/printer.h"
+#include "platform/serial_port.h"
 
 namespace vantrel {
 
@@ -55,6 +58,8 @@ class RealPlatform {
   SystemClock clock_;
   TerminalShell shell_{terminal_};
   Screen screen_;
+  ConfiguredPrinter printer_{"."};
+  std::unique_ptr<SerialPort> serial_ = MakeSerialPort(".");
 };
 
 }  // namespace vantrel

@@ -1,0 +1,25 @@
+// The colours of the program's screens, named by what they are for.  Each is a
+// foreground, background pair of the 16-colour text palette (a foreground of
+// 16 to 31 blinks).  Screens use these names, not bare numbers.
+#pragma once
+
+namespace vantrel {
+
+struct ColourPair {
+  int fg;
+  int bg;
+};
+
+namespace colours {
+inline constexpr ColourPair kPlain{7, 0};        // the default text colour
+inline constexpr ColourPair kNormal{3, 0};       // menu lines, frames, lists
+inline constexpr ColourPair kSelected{15, 3};    // the highlighted line of a list
+inline constexpr ColourPair kBright{15, 0};      // keys, counts, state texts
+inline constexpr ColourPair kPrompt{9, 0};       // questions of the main menu
+inline constexpr ColourPair kWarning{12, 0};     // error messages, the digits of a choice
+inline constexpr ColourPair kNotice{14, 0};      // "Loading Field Parameters. "
+inline constexpr ColourPair kBlinking{28, 0};    // "Please Wait. . ."
+inline constexpr ColourPair kHelp{2, 0};         // the help lines of rows 24 and 25
+}  // namespace colours
+
+}  // namespace vantrel

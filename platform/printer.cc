@@ -1,0 +1,301 @@
+// The real printer back-ends: a character device written raw, a file each
+// job is appended to, and a print command fed on its standard input.  Every
+// failure is mapped onto the printer error numbers.  See printer.h.
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+
+#include "platform/settings.h"
+
+namespace vantrel {
+namespace {
+
+// How long a device may refuse data before it counts as off line.
+constexpr int kDeviceTimeoutMs = 30000;
+
+PrinterError OpenError(int err, bool device) {
+  switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENODEV:
+      return PrinterError::kUnavailable;
+    case EMFILE:
+    case ENFILE:
+      return PrinterError::kTooManyFiles;
+    case EBUSY:
+      return PrinterError::kDeviceFault;
+    case ENOSPC:
+    case EDQUOT:
+    case EROFS:
+      return device ? PrinterError::kDeviceFault : PrinterError::kDiskMedia;
+    case EIO:
+      return device ? PrinterError::kIoError : PrinterError::kDiskMedia;
+    default:
+      return PrinterError::kDeviceTimeout;  // ENXIO (no reader), EACCES, ...
+  }
+}
+
+PrinterError WriteError(int err, bool device) {
+  switch (err) {
+    case ENOSPC:
+      // The parallel-port and USB printer drivers report paper out this way.
+      return device ? PrinterError::kOutOfPaper : PrinterError::kDiskMedia;
+    case EDQUOT:
+    case EFBIG:
+      return PrinterError::kDiskMedia;
+    case EIO:
+      return device ? PrinterError::kIoError : PrinterError::kDiskMedia;
+    case EAGAIN:
+    case ETIMEDOUT:
+      return PrinterError::kDeviceTimeout;
+    case EBUSY:
+      return PrinterError::kDeviceFault;
+    default:
+      return PrinterError::kIoError;  // EPIPE and the rest
+  }
+}
+
+// Writes everything to `fd`, waiting up to the device time-out whenever it
+// takes nothing.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd p{fd, POLLOUT, 0};
+      int r = ::poll(&p, 1, kDeviceTimeoutMs);
+      if (r == 0) return ETIMEDOUT;
+      if (r < 0 && errno != EINTR) return errno;
+      if (r > 0 && (p.revents & (POLLERR | POLLHUP)) != 0) return EPIPE;
+      continue;
+    }
+    return n == 0 ? EIO : errno;
+  }
+  return 0;
+}
+
+// A file or a character device.
+class FilePrinter : public Printer {
+ public:
+  FilePrinter(std::filesystem::path path, bool device) : path_(std::move(path)), device_(device) {}
+  ~FilePrinter() override { Close(); }
+
+  PrinterError Open() override {
+    Close();
+    // A device is opened without waiting (a FIFO without a reader, a device
+    // without a printer fails at once instead of hanging).
+    const int flags = device_ ? (O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)
+                              : (O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC);
+    fd_ = ::open(path_.c_str(), flags, 0644);
+    if (fd_ < 0) return Fail(OpenError(errno, device_), errno);
+    return PrinterError::kNone;
+  }
+
+  PrinterError Write(std::string_view bytes) override {
+    if (fd_ < 0) return Fail(PrinterError::kIoError, EBADF);
+    if (int err = WriteAll(fd_, bytes)) return Fail(WriteError(err, device_), err);
+    return PrinterError::kNone;
+  }
+
+  PrinterError Close() override {
+    if (fd_ < 0) return PrinterError::kNone;
+    PrinterError result = PrinterError::kNone;
+    if (!device_ && ::fsync(fd_) != 0 && errno != EINVAL) result = Fail(WriteError(errno, false), errno);
+    if (::close(fd_) != 0 && errno != EINTR && result == PrinterError::kNone)
+      result = Fail(WriteError(errno, device_), errno);
+    fd_ = -1;
+    return result;
+  }
+
+  std::string LastReason() const override { return reason_; }
+
+ private:
+  PrinterError Fail(PrinterError e, int err) {
+    reason_ = path_.string() + ": " + std::strerror(err);
+    return e;
+  }
+
+  std::filesystem::path path_;
+  bool device_;
+  int fd_ = -1;
+  std::string reason_;
+};
+
+// A print command: started without a shell, the job on its standard input.
+class CommandPrinter : public Printer {
+ public:
+  explicit CommandPrinter(std::vector<std::string> argv) : argv_(std::move(argv)) {}
+  ~CommandPrinter() override { Close(); }
+
+  PrinterError Open() override {
+    Close();
+    if (argv_.empty()) {
+      reason_ = "the print command is empty";
+      return PrinterError::kUnavailable;
+    }
+    int data[2];
+    int report[2];  // the child reports a failed exec through this pipe
+    if (::pipe2(data, O_CLOEXEC) != 0) return Fail(OpenError(errno, true), errno);
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+      const int err = errno;
+      ::close(data[0]);
+      ::close(data[1]);
+      return Fail(OpenError(err, true), err);
+    }
+    std::vector<char*> args;
+    for (std::string& a : argv_) args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_ = ::fork();
+    if (pid_ < 0) {
+      const int err = errno;
+      for (int fd : {data[0], data[1], report[0], report[1]}) ::close(fd);
+      return Fail(PrinterError::kTooManyFiles, err);
+    }
+    if (pid_ == 0) {
+      ::dup2(data[0], STDIN_FILENO);
+      ::signal(SIGPIPE, SIG_DFL);
+      ::execvp(args[0], args.data());
+      const int err = errno;
+      ssize_t ignored = ::write(report[1], &err, sizeof err);
+      (void)ignored;
+      ::_exit(127);
+    }
+    ::close(data[0]);
+    ::close(report[1]);
+    int childErr = 0;
+    ssize_t n;
+    do n = ::read(report[0], &childErr, sizeof childErr);
+    while (n < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (n == static_cast<ssize_t>(sizeof childErr)) {
+      ::close(data[1]);
+      Reap();
+      reason_ = argv_[0] + ": " + std::strerror(childErr);
+      return childErr == ENOENT || childErr == ENOTDIR ? PrinterError::kUnavailable
+                                                       : PrinterError::kDeviceTimeout;
+    }
+    fd_ = data[1];
+    // A command that ends before taking the whole job must give an error,
+    // not stop the program.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, nullptr);
+    return PrinterError::kNone;
+  }
+
+  PrinterError Write(std::string_view bytes) override {
+    if (fd_ < 0) return Fail(PrinterError::kIoError, EBADF);
+    if (int err = WriteAll(fd_, bytes)) {
+      return Fail(PrinterError::kIoError, err);
+    }
+    return PrinterError::kNone;
+  }
+
+  PrinterError Close() override {
+    if (fd_ >= 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+    if (pid_ <= 0) return PrinterError::kNone;
+    const int status = Reap();
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return PrinterError::kNone;
+    std::ostringstream why;
+    why << argv_[0];
+    if (WIFEXITED(status)) why << " exited with status " << WEXITSTATUS(status);
+    else if (WIFSIGNALED(status)) why << " was ended by signal " << WTERMSIG(status);
+    reason_ = why.str();
+    return PrinterError::kIoError;
+  }
+
+  std::string LastReason() const override { return reason_; }
+
+ private:
+  int Reap() {
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+    return status;
+  }
+  PrinterError Fail(PrinterError e, int err) {
+    reason_ = (argv_.empty() ? std::string("print command") : argv_[0]) + ": " + std::strerror(err);
+    return e;
+  }
+
+  std::vector<std::string> argv_;
+  pid_t pid_ = -1;
+  int fd_ = -1;
+  std::string reason_;
+};
+
+}  // namespace
+
+PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::path& workdir) {
+  PrinterTarget t;
+  if (!value.empty() && value.front() == '|') {
+    t.kind = PrinterTarget::Kind::kCommand;
+    std::istringstream words{std::string(value.substr(1))};
+    for (std::string w; words >> w;) t.command.push_back(w);
+    return t;
+  }
+  std::filesystem::path path = value.empty() ? std::filesystem::path(std::string(kDefaultPrinterFile))
+                                             : std::filesystem::path(std::string(value));
+  if (path.is_relative()) path = workdir / path;
+  t.path = path;
+  struct stat st {};
+  t.kind = ::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
+               ? PrinterTarget::Kind::kDevice
+               : PrinterTarget::Kind::kFile;
+  return t;
+}
+
+std::unique_ptr<Printer> MakePrinter(const PrinterTarget& target) {
+  if (target.kind == PrinterTarget::Kind::kCommand) return std::make_unique<CommandPrinter>(target.command);
+  return std::make_unique<FilePrinter>(target.path, target.kind == PrinterTarget::Kind::kDevice);
+}
+
+PrinterError ConfiguredPrinter::Open() {
+  Close();
+  reason_.clear();
+  std::string value;
+  try {
+    value = LoadSettings(workdir_).GetOr("printer", "lpt1", "");
+  } catch (const SettingsError& e) {
+    reason_ = e.what();
+    return PrinterError::kUnavailable;
+  }
+  job_ = MakePrinter(ParsePrinterTarget(value, workdir_));
+  return job_->Open();
+}
+
+PrinterError ConfiguredPrinter::Write(std::string_view bytes) {
+  return job_ ? job_->Write(bytes) : PrinterError::kIoError;
+}
+
+PrinterError ConfiguredPrinter::Close() {
+  if (!job_) return PrinterError::kNone;
+  PrinterError e = job_->Close();
+  reason_ = job_->LastReason();
+  job_.reset();
+  return e;
+}
+
+std::string ConfiguredPrinter::LastReason() const {
+  if (job_) return job_->LastReason();
+  return reason_;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,89 @@
+// The printer: LPT1 (and "PRN", the same printer) opened for raw output.  A
+// job is Open, any number of Writes, Close; the bytes reach the printer as
+// they are given, nothing is added or translated.
+//
+// Where the printer is comes from the settings file (VANTREL.INI in the
+// working folder, section [printer], key lpt1):
+//   - a path to a character device (/dev/usb/lp0, /dev/lp0): written raw;
+//   - any other path: a file each job is appended to;
+//   - "|command args...": a command that receives the job on its standard
+//     input (for example "|lp -o raw" for a printer set up in CUPS), split on
+//     blanks and started without a shell.
+// Without the settings file or the key, LPT1 is the file PRINTER.PRN in the
+// working folder, so printing works on a machine without a printer.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+// Printer failures, numbered as the conventional device and file error
+// numbers the print job's messages are keyed on.
+enum class PrinterError : int {
+  kNone = 0,
+  kDeviceTimeout = 24,  // cannot be opened, off line, not taking data
+  kDeviceFault = 25,    // busy or refusing the job
+  kOutOfPaper = 27,     // the device reports paper out
+  kIoError = 57,        // device input/output error; a print command that failed
+  kTooManyFiles = 67,   // no file descriptor left
+  kUnavailable = 68,    // no such device or command
+  kDiskMedia = 72,      // a file printer's disk is full or failing
+};
+
+inline int ErrorNumber(PrinterError e) { return static_cast<int>(e); }
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // Starts a job.
+  virtual PrinterError Open() = 0;
+  // Sends bytes of the open job.
+  virtual PrinterError Write(std::string_view bytes) = 0;
+  // Ends the job: flushes, closes, and for a command waits for it and
+  // reports its exit status.  Closing a printer that is not open does nothing.
+  virtual PrinterError Close() = 0;
+  // Words of the system's reason for the last failure ("No space left on
+  // device"), for messages beyond the fixed ones; empty when unknown.
+  virtual std::string LastReason() const { return {}; }
+};
+
+// Where LPT1 goes, read from the value of the lpt1 setting.
+struct PrinterTarget {
+  enum class Kind { kFile, kDevice, kCommand };
+  Kind kind = Kind::kFile;
+  std::filesystem::path path;         // kFile, kDevice
+  std::vector<std::string> command;   // kCommand: program and arguments
+};
+
+inline constexpr std::string_view kDefaultPrinterFile = "PRINTER.PRN";
+
+// `value` is the lpt1 setting (empty when not set); a relative path is taken
+// from `workdir`.  A path is a device when it names an existing character
+// device.
+PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::path& workdir);
+
+// The real back-end for a target.
+std::unique_ptr<Printer> MakePrinter(const PrinterTarget& target);
+
+// LPT1 of a working folder: reads VANTREL.INI anew at every Open, so a change
+// of the setting takes effect at the next job.  A settings file that cannot
+// be read makes Open fail with kUnavailable and its reason in LastReason().
+class ConfiguredPrinter : public Printer {
+ public:
+  explicit ConfiguredPrinter(std::filesystem::path workdir) : workdir_(std::move(workdir)) {}
+  PrinterError Open() override;
+  PrinterError Write(std::string_view bytes) override;
+  PrinterError Close() override;
+  std::string LastReason() const override;
+
+ private:
+  std::filesystem::path workdir_;
+  std::unique_ptr<Printer> job_;
+  std::string reason_;
+};
+
+}  // namespace vantrel
