@@ -22,7 +22,7 @@
 #include "entry/data_entry.h"
 #include "entry/form_select.h"
 #include "forms/form_table.h"
-#include "entry/get_entry.h"
+#include "core/get_entry.h"
 #include "platform/fakes.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "core/program.h"
 #include "core/return_file.h"
 #include "forms/content_rules.h"
-#include "entry/get_entry.h"
+#include "core/get_entry.h"
 
 namespace vantrel {
 

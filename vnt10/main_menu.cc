@@ -7,7 +7,7 @@
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/form_select.h"
-#include "entry/get_entry.h"
+#include "core/get_entry.h"
 
 namespace vantrel {
 namespace {

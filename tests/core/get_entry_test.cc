@@ -2,7 +2,7 @@
 // insert state and the display rule, run on the fake screen and keyboard.
 #include <gtest/gtest.h>
 
-#include "entry/get_entry.h"
+#include "core/get_entry.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/keyscript.h"
 

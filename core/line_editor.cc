@@ -1,5 +1,5 @@
 // Field editing state.  See line_editor.h.
-#include "entry/line_editor.h"
+#include "core/line_editor.h"
 
 namespace vantrel {
 

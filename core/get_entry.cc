@@ -1,8 +1,8 @@
 // The field editor.  See get_entry.h.
-#include "entry/get_entry.h"
+#include "core/get_entry.h"
 
 #include "core/program.h"
-#include "entry/line_editor.h"
+#include "core/line_editor.h"
 
 namespace vantrel {
 namespace {
