@@ -90,7 +90,7 @@ void LoadFormList(Program& p) {
     if (entry.size() > 16 || counter > kFormListCells)
       throw StartupFault("FORM.DAT: record " + std::to_string(i) + " starts form \"" + key +
                          "\", but the form grid has room for 35 entries of 16 characters.");
-    st.FormList[static_cast<std::size_t>(counter)] = entry;
+    st.FormList[counter] = entry;
     ++counter;
   }
   st.FormCount = counter - 1;
@@ -99,7 +99,7 @@ void LoadFormList(Program& p) {
     throw StartupFault("FORM.DAT lists " + std::to_string(st.FormCount) +
                        " forms; with padding the form grid has room for 35 cells.");
   for (int k = st.FormCount + 1; k <= st.FormCount + st.FormPad; ++k)
-    st.FormList[static_cast<std::size_t>(k)] = "NOT USED        ";
+    st.FormList[k] = "NOT USED        ";
 }
 
 }  // namespace vantrel

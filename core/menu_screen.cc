@@ -24,7 +24,7 @@ void DrawMenuItem(Program& p, int row, bool highlighted) {
   } else {
     Colour(p, 3, 0);
   }
-  PrintAt(p, row, kMenuCol, p.st.MenuItem[static_cast<std::size_t>(row - kMenuFirstRow + 1)]);
+  PrintAt(p, row, kMenuCol, p.st.MenuItem[row - kMenuFirstRow + 1]);
 }
 
 void MenuHelpLines(Program& p) { ShowHelpLines(p, "to go back to DOS."); }

@@ -12,6 +12,7 @@
 #include "core/field_params.h"
 #include "core/return_file.h"
 #include "core/screen_library.h"
+#include "platform/one_based.h"
 #include "platform/platform.h"
 
 namespace vantrel {
@@ -25,13 +26,13 @@ struct ProgramState {
   std::int64_t LastTickMs = 0;
 
   // Directory scan results; entries 1 to 15, at most 5 in use.
-  std::array<std::string, 16> ReturnList{};
+  OneBased<std::string, 15> ReturnList;
   int ReturnCount = 0;
-  std::array<std::string, 16> XmitList{};
+  OneBased<std::string, 15> XmitList;
   int XmitCount = 0;
   std::int32_t FreeBytes = 0;
 
-  std::array<std::string, 9> MenuItem{};  // entries 1 to 6 used, 32 characters each
+  OneBased<std::string, 6> MenuItem;  // 32 characters each
   int Highlight = 0;
   int EscapeFlag = 0;
   std::string ActionWord;
@@ -48,22 +49,22 @@ struct ProgramState {
   int PageForward = 0;
 
   // Form list (entries 1 to 35) and grid positions (cells 1 to 35).
-  std::array<std::string, 36> FormList{};
+  OneBased<std::string, 35> FormList;
   int FormCount = 0;
   int FormPad = 0;
-  std::array<int, 36> GridRow{};
-  std::array<int, 36> GridCol{};
+  OneBased<int, 35> GridRow;
+  OneBased<int, 35> GridCol;
 
   // Screen table of the form being entered (entries 1 to 12).
-  std::array<int, 13> ScreenRecord{};
-  std::array<int, 13> FirstField{};
-  std::array<int, 13> LastField{};
+  OneBased<int, 12> ScreenRecord;
+  OneBased<int, 12> FirstField;
+  OneBased<int, 12> LastField;
   int ScreenCount = 0;
   int FirstScreen = 1;
   int CurrentField = 0;
 
   // W-2 grid labels (1 to 30).
-  std::array<std::string, 31> W2Label{};
+  OneBased<std::string, 30> W2Label;
   int W2CopyCount = 0;
 };
 

@@ -12,11 +12,11 @@ void SAY(Program& p, int s) {
   const ProgramState& st = p.st;
   Colour(p, 3, 0);
   p.screen().Clear();
-  ShowScreen(p, st.ScreenRecord[static_cast<std::size_t>(s)]);
+  ShowScreen(p, st.ScreenRecord[s]);
   Colour(p, 7, 0);
-  const int first = st.FirstField[static_cast<std::size_t>(s)];
+  const int first = st.FirstField[s];
   if (first > 0) {
-    for (int f = first; f <= st.LastField[static_cast<std::size_t>(s)]; ++f) {
+    for (int f = first; f <= st.LastField[s]; ++f) {
       const FieldParam& fp = ReadFieldParam(p, f);
       PrintAt(p, fp.row, fp.col, ReadField(p, f));
     }
@@ -34,8 +34,8 @@ void OBTAIN(Program& p, int s) {
   ProgramState& st = p.st;
   st.PageBack = 0;
   st.PageForward = 0;
-  auto first = [&](int sc) { return st.FirstField[static_cast<std::size_t>(sc)]; };
-  auto last = [&](int sc) { return st.LastField[static_cast<std::size_t>(sc)]; };
+  auto first = [&](int sc) { return st.FirstField[sc]; };
+  auto last = [&](int sc) { return st.LastField[sc]; };
   st.CurrentField = first(s);
   for (;;) {
     if (first(s) > 0) {

@@ -21,8 +21,8 @@ void DrawCell(Program& p, int cell, const std::string& text, bool highlighted) {
   } else {
     Colour(p, 3, 0);
   }
-  PrintAt(p, p.st.GridRow[static_cast<std::size_t>(cell)],
-          p.st.GridCol[static_cast<std::size_t>(cell)], text);
+  PrintAt(p, p.st.GridRow[cell],
+          p.st.GridCol[cell], text);
 }
 
 std::string_view TitleOf(int cell) { return FormTable()[static_cast<std::size_t>(cell - 1)].title; }
@@ -70,7 +70,7 @@ void EditForm(Program& p, int c) {
       break;
   }
   for (int s = 0; s < cell.screenCount; ++s)
-    st.ScreenRecord[static_cast<std::size_t>(s + 1)] = cell.screens[static_cast<std::size_t>(s)].record;
+    st.ScreenRecord[s + 1] = cell.screens[static_cast<std::size_t>(s)].record;
   int copy = 1;
   if (cell.copies > 1) {
     copy = AskCopy(p, cell);
@@ -82,8 +82,8 @@ void EditForm(Program& p, int c) {
   }
   for (int s = 0; s < cell.screenCount; ++s) {
     FormScreen range = CopyScreen(cell, s, copy);
-    st.FirstField[static_cast<std::size_t>(s + 1)] = range.first;
-    st.LastField[static_cast<std::size_t>(s + 1)] = range.last;
+    st.FirstField[s + 1] = range.first;
+    st.LastField[s + 1] = range.last;
   }
   st.ScreenCount = cell.screenCount;
   st.FirstScreen = 1;
@@ -123,8 +123,8 @@ int GridRight(int cell) { return cell % 5 == 0 ? cell - 4 : cell + 1; }
 
 void FillGridPositions(ProgramState& st) {
   for (int i = 1; i <= kGridCells; ++i) {
-    st.GridRow[static_cast<std::size_t>(i)] = 6 + (i - 1) / 5;
-    st.GridCol[static_cast<std::size_t>(i)] = kGridCols[(i - 1) % 5];
+    st.GridRow[i] = 6 + (i - 1) / 5;
+    st.GridCol[i] = kGridCols[(i - 1) % 5];
   }
 }
 
@@ -134,7 +134,7 @@ void SAYFormSelect(Program& p) {
   p.screen().Clear();
   ShowTitleBar(p);
   for (int k = 2; k <= st.FormCount + st.FormPad; ++k)
-    DrawCell(p, k, st.FormList[static_cast<std::size_t>(k)], false);
+    DrawCell(p, k, st.FormList[k], false);
   Colour(p, 10, 0);
   PrintAt(p, 21, 22, "Current Editing: ");
   Colour(p, 15, 0);
@@ -168,9 +168,9 @@ void FormSelect(Program& p) {
       PrintAt(p, 23, 1, TitleOf(st.Highlight));
       continue;
     }
-    DrawCell(p, st.Highlight, st.FormList[static_cast<std::size_t>(st.Highlight)], false);
+    DrawCell(p, st.Highlight, st.FormList[st.Highlight], false);
     st.Highlight = to;
-    DrawCell(p, st.Highlight, st.FormList[static_cast<std::size_t>(st.Highlight)], true);
+    DrawCell(p, st.Highlight, st.FormList[st.Highlight], true);
     ShowTitle(p, st.Highlight);
   }
 }
@@ -209,7 +209,7 @@ void SAYW2Select(Program& p) {
   p.screen().Clear();
   ShowTitleBar(p);
   for (int n = 2; n <= st.W2CopyCount; ++n)
-    DrawCell(p, n, st.W2Label[static_cast<std::size_t>(n)], false);
+    DrawCell(p, n, st.W2Label[n], false);
   Colour(p, 3, 0);
   ShowBottomLine(p);
   DrawCell(p, 1, st.W2Label[1], true);
@@ -227,7 +227,7 @@ void W2Select(Program& p, int kind) {
   for (auto& label : st.W2Label) label = Blanks(16);
   st.W2CopyCount = k.copies;
   for (int n = 1; n <= st.W2CopyCount; ++n) {
-    st.W2Label[static_cast<std::size_t>(n)] =
+    st.W2Label[n] =
         W2LabelText(n, CopyHasData(p, StatementFirstField(k, n), StatementLastField(k, n)));
   }
   st.Highlight = 1;
@@ -244,9 +244,9 @@ void W2Select(Program& p, int kind) {
       SAY(p, 1);
       ShowExtraText(p, kind);
       OBTAIN(p, 1);
-      st.W2Label[static_cast<std::size_t>(n)] = W2LabelText(n, false);
+      st.W2Label[n] = W2LabelText(n, false);
       if (CopyHasData(p, st.FirstField[1], st.LastField[1]))
-        st.W2Label[static_cast<std::size_t>(n)] = W2LabelText(n, true);
+        st.W2Label[n] = W2LabelText(n, true);
       st.Highlight = 1;
       SAYW2Select(p);
       continue;
@@ -258,9 +258,9 @@ void W2Select(Program& p, int kind) {
     }
     int to = MoveOf(key, st.Highlight, st.W2CopyCount, false);
     if (to == 0) continue;
-    DrawCell(p, st.Highlight, st.W2Label[static_cast<std::size_t>(st.Highlight)], false);
+    DrawCell(p, st.Highlight, st.W2Label[st.Highlight], false);
     st.Highlight = to;
-    DrawCell(p, st.Highlight, st.W2Label[static_cast<std::size_t>(st.Highlight)], true);
+    DrawCell(p, st.Highlight, st.W2Label[st.Highlight], true);
     Colour(p, 7, 0);
   }
 }

@@ -18,13 +18,13 @@ void EditRec(Program& p) {
   Colour(p, 15, 3);
   PrintAt(p, 5, 34, st.ReturnList[1]);
   Colour(p, 3, 0);
-  for (int k = 2; k <= st.ReturnCount; ++k) PrintAt(p, k + 4, 34, st.ReturnList[static_cast<std::size_t>(k)]);
+  for (int k = 2; k <= st.ReturnCount; ++k) PrintAt(p, k + 4, 34, st.ReturnList[k]);
 
   const int lastRow = st.ReturnCount + 4;
   for (;;) {
     Key key = WaitKey(p);
     if (key.Is(keys::kEnter)) {
-      const std::string name = StripTrailing(st.ReturnList[static_cast<std::size_t>(st.Highlight - 4)]);
+      const std::string name = StripTrailing(st.ReturnList[st.Highlight - 4]);
       if (!OpenReturn(p, name)) {
         // The file went away or cannot be written: say so instead of
         // working on nothing.
@@ -43,14 +43,14 @@ void EditRec(Program& p) {
     }
     if (key.IsExtended(scan::kUp) || key.IsExtended(scan::kDown)) {
       Colour(p, 3, 0);
-      PrintAt(p, st.Highlight, 34, st.ReturnList[static_cast<std::size_t>(st.Highlight - 4)]);
+      PrintAt(p, st.Highlight, 34, st.ReturnList[st.Highlight - 4]);
       if (key.IsExtended(scan::kUp)) {
         st.Highlight = st.Highlight == 5 ? lastRow : st.Highlight - 1;
       } else {
         st.Highlight = st.Highlight == lastRow ? 5 : st.Highlight + 1;
       }
       Colour(p, 15, 3);
-      PrintAt(p, st.Highlight, 34, st.ReturnList[static_cast<std::size_t>(st.Highlight - 4)]);
+      PrintAt(p, st.Highlight, 34, st.ReturnList[st.Highlight - 4]);
     }
   }
 }

@@ -47,7 +47,7 @@ void AddReturn(Program& p) {
 
   bool listed = false;
   for (int k = 1; k <= st.ReturnCount; ++k)
-    if (StripTrailing(st.ReturnList[static_cast<std::size_t>(k)]) == name) listed = true;
+    if (StripTrailing(st.ReturnList[k]) == name) listed = true;
   // A file of that name outside the list (the list holds five) is an existing
   // return too: creating it anew would blank it.
   std::error_code ec;
@@ -83,7 +83,7 @@ void AddReturn(Program& p) {
     return;
   }
   ++st.ReturnCount;
-  st.ReturnList[static_cast<std::size_t>(st.ReturnCount)] = Pad32(name).substr(0, 12);
+  st.ReturnList[st.ReturnCount] = Pad32(name).substr(0, 12);
   FormSelect(p);
   CloseReturn(p);
   st.EscapeFlag = 0;

@@ -72,7 +72,7 @@ class FormListTest : public ::testing::Test {
     OpenFieldParams(t.p());
     LoadFormList(t.p());
   }
-  const std::string& Entry(int k) { return t.p().st.FormList[static_cast<std::size_t>(k)]; }
+  const std::string& Entry(int k) { return t.p().st.FormList[k]; }
   TestProgram t;
 };
 
@@ -114,7 +114,7 @@ TEST_F(FormListTest, PadsToAMultipleOfFive) {
     EXPECT_EQ(fresh.p().st.FormCount, c.forms);
     EXPECT_EQ(fresh.p().st.FormPad, c.pad) << c.forms << " forms";
     if (c.pad > 0) {
-      EXPECT_EQ(fresh.p().st.FormList[static_cast<std::size_t>(c.forms + c.pad)],
+      EXPECT_EQ(fresh.p().st.FormList[c.forms + c.pad],
                 "NOT USED        ");
     }
   }

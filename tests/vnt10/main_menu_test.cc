@@ -102,7 +102,7 @@ TEST_P(MenuLinesTest, FirstTwoLinesFollowSpaceAndCount) {
   ComputeMenuLines(t.p());
   EXPECT_EQ(t.p().st.MenuItem[1], GetParam().line1);
   EXPECT_EQ(t.p().st.MenuItem[2], GetParam().line2);
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(t.p().st.MenuItem[static_cast<std::size_t>(k)].size(), 32u);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(t.p().st.MenuItem[k].size(), 32u);
 }
 
 const char* kEdit = "2) Edit an Existing Return      ";
