@@ -165,7 +165,14 @@ class CommandPrinter : public Printer {
       return Fail(PrinterError::kTooManyFiles, err);
     }
     if (pid_ == 0) {
+      // The job on standard input; what the command says goes nowhere, so
+      // it never lands on the program's screen.
       ::dup2(data[0], STDIN_FILENO);
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      if (quiet >= 0) {
+        ::dup2(quiet, STDOUT_FILENO);
+        ::dup2(quiet, STDERR_FILENO);
+      }
       ::signal(SIGPIPE, SIG_DFL);
       ::execvp(args[0], args.data());
       const int err = errno;
@@ -255,8 +262,12 @@ PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::
                                              : std::filesystem::path(std::string(value));
   if (path.is_relative()) path = workdir / path;
   t.path = path;
+  // A path under /dev that does not exist is a missing device, never a file
+  // to create there.
   struct stat st {};
-  t.kind = ::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  const bool underDev = path.lexically_normal().string().rfind("/dev/", 0) == 0;
+  t.kind = (exists && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) || (!exists && underDev)
                ? PrinterTarget::Kind::kDevice
                : PrinterTarget::Kind::kFile;
   return t;

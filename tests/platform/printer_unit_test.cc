@@ -1,0 +1,144 @@
+// The printer's real back-ends: a file, a FIFO standing for a device, print
+// commands, and the lpt1 setting that chooses among them.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "platform/printer.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+  TempDir() {
+    char tmpl[] = "/tmp/vnt-printer-XXXXXX";
+    path = ::mkdtemp(tmpl);
+  }
+  ~TempDir() { fs::remove_all(path); }
+  fs::path path;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const fs::path& p, std::string_view text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+PrinterError PrintJob(Printer& printer, std::string_view bytes) {
+  if (PrinterError e = printer.Open(); e != PrinterError::kNone) return e;
+  if (PrinterError e = printer.Write(bytes); e != PrinterError::kNone) {
+    printer.Close();
+    return e;
+  }
+  return printer.Close();
+}
+
+TEST(Printer, WithoutSettingsJobsAreAppendedToPrinterPrn) {
+  TempDir dir;
+  ConfiguredPrinter lpt1(dir.path);
+  ASSERT_EQ(PrintJob(lpt1, std::string("\x12\r\nfirst\f", 9)), PrinterError::kNone);
+  ASSERT_EQ(PrintJob(lpt1, "second"), PrinterError::kNone);
+  EXPECT_EQ(Slurp(dir.path / "PRINTER.PRN"), std::string("\x12\r\nfirst\fsecond", 15));
+}
+
+TEST(Printer, TheSettingChoosesAFileRelativeToTheWorkingFolder) {
+  TempDir dir;
+  WriteText(dir.path / "VANTREL.INI", "[Printer]\n  LPT1 =  jobs.txt  \n");
+  ConfiguredPrinter lpt1(dir.path);
+  ASSERT_EQ(PrintJob(lpt1, "abc"), PrinterError::kNone);
+  EXPECT_EQ(Slurp(dir.path / "jobs.txt"), "abc");
+  EXPECT_FALSE(fs::exists(dir.path / "PRINTER.PRN"));
+}
+
+TEST(Printer, ADeviceIsWrittenRaw) {
+  TempDir dir;
+  const fs::path fifo = dir.path / "lp0";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] {
+    int fd = ::open(fifo.c_str(), O_RDONLY);
+    char buf[256];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) received.append(buf, static_cast<std::size_t>(n));
+    ::close(fd);
+  });
+  PrinterTarget t = ParsePrinterTarget(fifo.string(), dir.path);
+  ASSERT_EQ(t.kind, PrinterTarget::Kind::kDevice);
+  auto printer = MakePrinter(t);
+  // The reader may not have opened its end yet: a device without a printer
+  // behind it is off line until it has.
+  PrinterError e;
+  for (int tries = 0; (e = printer->Open()) == PrinterError::kDeviceTimeout && tries < 500; ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_EQ(e, PrinterError::kNone);
+  ASSERT_EQ(printer->Write(std::string("\x12\r\n\x0f\x00", 5)), PrinterError::kNone);
+  ASSERT_EQ(printer->Close(), PrinterError::kNone);
+  reader.join();
+  EXPECT_EQ(received, std::string("\x12\r\n\x0f\x00", 5));
+}
+
+struct FaultCase {
+  const char* name;
+  std::string setting;  // "$DIR" stands for the test's folder
+  bool makeFifo;        // a FIFO at $DIR/lp0 with nobody reading it
+  PrinterError expected;
+};
+
+class PrinterFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(PrinterFaults, MapOntoTheirErrorNumbers) {
+  const FaultCase& c = GetParam();
+  TempDir dir;
+  if (c.makeFifo) ASSERT_EQ(::mkfifo((dir.path / "lp0").c_str(), 0600), 0);
+  std::string setting = c.setting;
+  if (auto at = setting.find("$DIR"); at != std::string::npos) setting.replace(at, 4, dir.path.string());
+  WriteText(dir.path / "VANTREL.INI", "[printer]\nlpt1 = " + setting + "\n");
+  ConfiguredPrinter lpt1(dir.path);
+  EXPECT_EQ(PrintJob(lpt1, std::string(100000, 'x')), c.expected) << lpt1.LastReason();
+  EXPECT_FALSE(lpt1.LastReason().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrinterFaults,
+    ::testing::Values(
+        FaultCase{"MissingDevice", "/dev/vantrel-no-such-printer", false, PrinterError::kUnavailable},
+        FaultCase{"DeviceWithoutPrinter", "$DIR/lp0", true, PrinterError::kDeviceTimeout},
+        FaultCase{"FileInMissingFolder", "$DIR/nowhere/jobs.txt", false, PrinterError::kUnavailable},
+        FaultCase{"MissingCommand", "|vantrel-no-such-command -x", false, PrinterError::kUnavailable},
+        FaultCase{"CommandFails", "|false", false, PrinterError::kIoError},
+        FaultCase{"CommandExitsNonZeroAfterReading", "|sh -c cat>/dev/null;false", false,
+                  PrinterError::kIoError},
+        FaultCase{"FullDisk", "/dev/full", false, PrinterError::kOutOfPaper}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Printer, ACommandGetsTheJobOnItsStandardInputWithoutAShell) {
+  TempDir dir;
+  const fs::path out = dir.path / "job.bin";
+  // The words are passed as they are: ";" and "$HOME" mean nothing special.
+  WriteText(dir.path / "VANTREL.INI", "[printer]\nlpt1 = |dd of=" + out.string() + " status=none\n");
+  ConfiguredPrinter lpt1(dir.path);
+  ASSERT_EQ(PrintJob(lpt1, std::string("\x12\r\nA;$HOME\f\r\n", 13)), PrinterError::kNone);
+  EXPECT_EQ(Slurp(out), std::string("\x12\r\nA;$HOME\f\r\n", 13));
+}
+
+TEST(Printer, AMalformedSettingsFileNamesItsLine) {
+  TempDir dir;
+  WriteText(dir.path / "VANTREL.INI", "[printer]\nlpt1 /dev/usb/lp0\n");
+  ConfiguredPrinter lpt1(dir.path);
+  EXPECT_EQ(lpt1.Open(), PrinterError::kUnavailable);
+  EXPECT_NE(lpt1.LastReason().find("VANTREL.INI line 2"), std::string::npos) << lpt1.LastReason();
+}
+
+}  // namespace
+}  // namespace vantrel
