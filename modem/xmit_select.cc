@@ -1,0 +1,131 @@
+// The transmission-file list.  See xmit_select.h.
+#include "modem/xmit_select.h"
+
+#include "core/colours.h"
+#include "core/directory_scan.h"
+#include "core/menu_screen.h"
+#include "core/program.h"
+#include "core/return_file.h"
+#include "core/screen_library.h"
+#include "platform/one_based.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kFirstRow = 5;
+constexpr int kNameCol = 28;
+constexpr int kMaxListed = 5;
+
+enum class EntryState { kReady, kSent, kNoReturn };
+
+void HelpLines(Program& p) {
+  Colour(p, colours::kHelp);
+  PrintAt(p, 24, 1, "Use Cursor Keys to Highlight Return to " + p.st.ActionWord + " then Press ");
+  Colour(p, colours::kBright);
+  p.screen().Print("Enter/Return.");
+  Colour(p, colours::kHelp);
+  PrintAt(p, 25, 1, "Or Press ");
+  Colour(p, colours::kBright);
+  p.screen().Print("ESCAPE ");
+  Colour(p, colours::kHelp);
+  p.screen().Print("to go back to previous menu.");
+}
+
+void BackToMenu(Program& p) {
+  p.st.EscapeFlag = 1;
+  Colour(p, colours::kPlain);
+  p.st.Highlight = 8;
+  SAYMainMenu(p);
+}
+
+// Reads the send date of the return behind a transmission file; kNoReturn
+// when the return file cannot be opened.
+EntryState ReadEntryState(Program& p, const std::string& xmitName, std::string& date) {
+  date.clear();
+  if (!OpenReturn(p, RelatedName(xmitName, "RT"))) return EntryState::kNoReturn;
+  date = p.channel.ReadBytes(kXmitStampPosition, kXmitDateLength);
+  CloseReturn(p);
+  return StripTrailing(date).empty() ? EntryState::kReady : EntryState::kSent;
+}
+
+}  // namespace
+
+std::string XmitStatusText(std::string_view stampDate) {
+  std::string d(stampDate.substr(0, kXmitDateLength));
+  if (StripTrailing(d).empty()) return " Ready for Xmit";
+  d.resize(kXmitDateLength, ' ');
+  return " Xmitted on " + d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 2);
+}
+
+void xmitrec(Program& p) {
+  ProgramState& st = p.st;
+  if (st.ReturnCount == 0) return;
+
+  ScanXmitFiles(p);
+  if (st.XmitCount == 0) {
+    // The files went away since the menu counted them: nothing to choose.
+    Continue(p, "No Transmission Files Found.");
+    BackToMenu(p);
+    return;
+  }
+
+  OneBased<EntryState, kMaxListed> state;
+  for (auto& s : state) s = EntryState::kReady;
+  st.Highlight = kFirstRow;
+
+  p.screen().Clear();
+  Colour(p, colours::kNormal);
+  ShowTitleBar(p);
+  ShowBottomLine(p);
+  HelpLines(p);
+  Colour(p, colours::kNormal);
+  for (int k = 1; k <= st.XmitCount; ++k) {
+    Colour(p, k == 1 ? colours::kSelected : colours::kNormal);
+    PrintAt(p, k + 4, kNameCol, st.XmitList[k]);
+    std::string date;
+    state[k] = ReadEntryState(p, StripTrailing(st.XmitList[k]), date);
+    Colour(p, colours::kNormal);
+    p.screen().Print(XmitStatusText(date));
+  }
+
+  const int lastRow = st.XmitCount + 4;
+  for (;;) {
+    Key key = WaitKey(p);
+    if (key.Is(keys::kEnter)) {
+      const int k = st.Highlight - 4;
+      const bool forPrint = st.PrintingFlag > 0;
+      if (state[k] == EntryState::kSent && !forPrint) {
+        Beep(p);
+        continue;
+      }
+      if (state[k] == EntryState::kNoReturn && !forPrint) {
+        // Its return could not be stamped as sent: refuse before dialling.
+        Continue(p, "Cannot open the return file " +
+                        RelatedName(StripTrailing(st.XmitList[k]), "RT") + "; it cannot be sent.");
+        HelpLines(p);
+        Colour(p, colours::kPlain);
+        continue;
+      }
+      st.CurrentReturn = StripTrailing(st.XmitList[k]);
+      return;
+    }
+    if (key.Is(keys::kEscape)) {
+      BackToMenu(p);
+      return;
+    }
+    if (key.IsExtended(scan::kUp) || key.IsExtended(scan::kDown)) {
+      Colour(p, colours::kNormal);
+      PrintAt(p, st.Highlight, kNameCol, st.XmitList[st.Highlight - 4]);
+      if (key.IsExtended(scan::kUp)) {
+        st.Highlight = st.Highlight == kFirstRow ? lastRow : st.Highlight - 1;
+      } else {
+        st.Highlight = st.Highlight == lastRow ? kFirstRow : st.Highlight + 1;
+      }
+      Colour(p, colours::kSelected);
+      PrintAt(p, st.Highlight, kNameCol, st.XmitList[st.Highlight - 4]);
+      Colour(p, colours::kPlain);
+    }
+  }
+}
+
+}  // namespace vantrel
