@@ -19,11 +19,7 @@ std::string Pad32(std::string s) {
 }  // namespace
 
 void DrawMenuItem(Program& p, int row, bool highlighted) {
-  if (highlighted) {
-    Colour(p, 15, 3);
-  } else {
-    Colour(p, 3, 0);
-  }
+  Colour(p, highlighted ? colours::kSelected : colours::kNormal);
   PrintAt(p, row, kMenuCol, p.st.MenuItem[row - kMenuFirstRow + 1]);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/field_params.h"
+#include "core/highlight_list.h"
 #include "core/menu_screen.h"
 #include "core/program.h"
 #include "core/return_file.h"
@@ -16,13 +17,8 @@ namespace {
 constexpr int kGridCols[5] = {1, 17, 33, 49, 65};
 
 void DrawCell(Program& p, int cell, const std::string& text, bool highlighted) {
-  if (highlighted) {
-    Colour(p, 15, 3);
-  } else {
-    Colour(p, 3, 0);
-  }
-  PrintAt(p, p.st.GridRow[cell],
-          p.st.GridCol[cell], text);
+  Colour(p, highlighted ? colours::kSelected : colours::kNormal);
+  PrintAt(p, p.st.GridRow[cell], p.st.GridCol[cell], text);
 }
 
 std::string_view TitleOf(int cell) { return FormTable()[static_cast<std::size_t>(cell - 1)].title; }
@@ -168,9 +164,7 @@ void FormSelect(Program& p) {
       PrintAt(p, 23, 1, TitleOf(st.Highlight));
       continue;
     }
-    DrawCell(p, st.Highlight, st.FormList[st.Highlight], false);
-    st.Highlight = to;
-    DrawCell(p, st.Highlight, st.FormList[st.Highlight], true);
+    MoveHighlight(st.Highlight, to, [&](int c, bool on) { DrawCell(p, c, st.FormList[c], on); });
     ShowTitle(p, st.Highlight);
   }
 }
@@ -258,10 +252,8 @@ void W2Select(Program& p, int kind) {
     }
     int to = MoveOf(key, st.Highlight, st.W2CopyCount, false);
     if (to == 0) continue;
-    DrawCell(p, st.Highlight, st.W2Label[st.Highlight], false);
-    st.Highlight = to;
-    DrawCell(p, st.Highlight, st.W2Label[st.Highlight], true);
-    Colour(p, 7, 0);
+    MoveHighlight(st.Highlight, to, [&](int c, bool on) { DrawCell(p, c, st.W2Label[c], on); });
+    Colour(p, colours::kPlain);
   }
 }
 

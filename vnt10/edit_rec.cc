@@ -1,4 +1,5 @@
 // EditRec: the list of return files from which the user picks one.
+#include "core/highlight_list.h"
 #include "core/menu_screen.h"
 #include "vnt10/main_menu.h"
 #include "core/program.h"
@@ -15,10 +16,13 @@ void EditRec(Program& p) {
   ShowTitleBar(p);
   ShowBottomLine(p);
   ShowHelpLines(p, "to go back to previous menu.");
-  Colour(p, 15, 3);
-  PrintAt(p, 5, 34, st.ReturnList[1]);
-  Colour(p, 3, 0);
-  for (int k = 2; k <= st.ReturnCount; ++k) PrintAt(p, k + 4, 34, st.ReturnList[k]);
+  // Row k + 4 shows entry k.
+  const DrawEntry drawLine = [&](int row, bool on) {
+    Colour(p, on ? colours::kSelected : colours::kNormal);
+    PrintAt(p, row, 34, st.ReturnList[row - 4]);
+  };
+  drawLine(5, true);
+  for (int k = 2; k <= st.ReturnCount; ++k) drawLine(k + 4, false);
 
   const int lastRow = st.ReturnCount + 4;
   for (;;) {
@@ -41,17 +45,7 @@ void EditRec(Program& p) {
       SAYMainMenu(p);
       return;
     }
-    if (key.IsExtended(scan::kUp) || key.IsExtended(scan::kDown)) {
-      Colour(p, 3, 0);
-      PrintAt(p, st.Highlight, 34, st.ReturnList[st.Highlight - 4]);
-      if (key.IsExtended(scan::kUp)) {
-        st.Highlight = st.Highlight == 5 ? lastRow : st.Highlight - 1;
-      } else {
-        st.Highlight = st.Highlight == lastRow ? 5 : st.Highlight + 1;
-      }
-      Colour(p, 15, 3);
-      PrintAt(p, st.Highlight, 34, st.ReturnList[st.Highlight - 4]);
-    }
+    MoveHighlight(st.Highlight, VerticalMove(key, st.Highlight, 5, lastRow), drawLine);
   }
 }
 

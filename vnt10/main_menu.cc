@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/highlight_list.h"
 #include "core/menu_screen.h"
 #include "core/program.h"
 #include "core/return_file.h"
@@ -196,15 +197,9 @@ void MainMenu(Program& p) {
       XmitFileAction(p, "Transmission");
     } else if (k.Is('6')) {
       pending = "6";
-    } else if (k.IsExtended(scan::kUp) || k.IsExtended(scan::kDown)) {
-      DrawMenuItem(p, st.Highlight, false);
-      if (k.IsExtended(scan::kUp)) {
-        st.Highlight = st.Highlight == kFirstRow ? kLastRow : st.Highlight - 1;
-      } else {
-        st.Highlight = st.Highlight == kLastRow ? kFirstRow : st.Highlight + 1;
-      }
-      DrawMenuItem(p, st.Highlight, true);
-      Colour(p, 7, 0);
+    } else if (int to = VerticalMove(k, st.Highlight, kFirstRow, kLastRow)) {
+      MoveHighlight(st.Highlight, to, [&](int row, bool on) { DrawMenuItem(p, row, on); });
+      Colour(p, colours::kPlain);
     }
   }
 }
