@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a Debian machine, when it is
 # missing: compiler, CMake, Ninja, ncursesw, GoogleTest, Google Benchmark,
-# tmux (the end-to-end tests run VNT10 in a real terminal) and lrzsz (the
-# independent XMODEM peer of the transfer tests).
+# tmux (the end-to-end tests run VNT10 in a real terminal), lrzsz (the
+# independent XMODEM peer of the transfer tests), cairo and a monospaced font
+# (vntpdf draws printer jobs as PDF pages) and poppler-utils (the tests read
+# those pages back).
 set -euo pipefail
 
 need=()
@@ -19,6 +21,9 @@ pkg libncurses-dev || need+=(libncurses-dev)
 pkg libgtest-dev || need+=(libgtest-dev)
 pkg libgmock-dev || need+=(libgmock-dev)
 pkg libbenchmark-dev || need+=(libbenchmark-dev)
+pkg libcairo2-dev || need+=(libcairo2-dev)
+pkg fonts-dejavu-core || need+=(fonts-dejavu-core)
+have pdftotext || need+=(poppler-utils)
 
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}"
