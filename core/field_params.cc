@@ -1,6 +1,11 @@
 // FORM.DAT access and the form list.  See field_params.h.
 #include "core/field_params.h"
 
+#include <optional>
+
+#include "forms/form_table.h"
+#include "platform/read_file.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -27,9 +32,10 @@ std::size_t KeyEnd(const std::string& screenName) {
 
 void FieldParamFile::Open(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw StartupFault(name + ": the field-parameter file cannot be opened.");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string reason;
+  const std::optional<std::string> file = ReadWholeFile(path, &reason);
+  if (!file) throw StartupFault(name + ": the field-parameter file cannot be opened: " + reason + ".");
+  const std::string& bytes = *file;
   if (bytes.empty()) throw StartupFault(name + ": the field-parameter file is empty.");
   if (bytes.size() % formdat::kRecordSize != 0)
     throw StartupFault(name + ": the file is truncated (" + std::to_string(bytes.size()) +
@@ -66,13 +72,6 @@ const FieldParam& ReadFieldParam(const Program& p, int n) { return p.fieldParams
 
 void OpenFieldParams(Program& p) { p.fieldParams.Open(p.PathOf("FORM.DAT")); }
 
-std::string FormListEntry(const std::string& screenName, const std::string& key) {
-  std::string kind = !screenName.empty() && screenName[0] == 'F' ? "Form" : "Schedule";
-  std::string code = key == "F1040E" ? "F1040EZ" : key;
-  std::string entry = kind + " " + code.substr(code.empty() ? 0 : 1);
-  if (entry.size() < 16) entry.resize(16, ' ');
-  return entry;
-}
 
 void LoadFormList(Program& p) {
   ProgramState& st = p.st;

@@ -40,8 +40,4 @@ void OpenFieldParams(Program& p);
 // list would need more than 35 cells.
 void LoadFormList(Program& p);
 
-// The form-list entry of a form key ("Form 1040", "Schedule SE",
-// "Form 1040EZ"), padded to 16 characters.
-std::string FormListEntry(const std::string& screenName, const std::string& key);
-
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "forms/return_layout.h"
+#include "platform/read_file.h"
 
 namespace vantrel {
 
@@ -31,18 +32,10 @@ void ReturnImage::LoadFrom(const ReturnChannel& channel) {
 }
 
 bool ReturnImage::LoadFile(const std::filesystem::path& path, std::string* reason) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (reason) *reason = std::strerror(errno);
-    return false;
-  }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    if (reason) *reason = "read error";
-    return false;
-  }
-  bytes.resize(returnfile::kFileSize, ' ');
-  bytes_ = std::move(bytes);
+  std::optional<std::string> bytes = ReadWholeFile(path, reason);
+  if (!bytes) return false;
+  bytes->resize(returnfile::kFileSize, ' ');
+  bytes_ = std::move(*bytes);
   return true;
 }
 

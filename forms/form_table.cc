@@ -128,4 +128,27 @@ int StatementLastField(const StatementKind& k, int n) {
   return k.fieldsPerCopy * n + k.base + k.fieldsPerCopy - 1;
 }
 
+int ScreenOfField(int field) {
+  for (const auto& cell : FormTable()) {
+    if (cell.kind != CellKind::kForm) continue;
+    for (int copy = 1; copy <= cell.copies; ++copy)
+      for (int s = 0; s < cell.screenCount; ++s) {
+        FormScreen r = CopyScreen(cell, s, copy);
+        if (r.first > 0 && field >= r.first && field <= r.last) return r.record;
+      }
+  }
+  for (const auto& k : StatementKinds())
+    for (int n = 1; n <= k.copies; ++n)
+      if (field >= StatementFirstField(k, n) && field <= StatementLastField(k, n)) return k.screen;
+  return 0;
+}
+
+std::string FormListEntry(const std::string& screenName, const std::string& key) {
+  std::string kind = !screenName.empty() && screenName[0] == 'F' ? "Form" : "Schedule";
+  std::string code = key == "F1040E" ? "F1040EZ" : key;
+  std::string entry = kind + " " + code.substr(code.empty() ? 0 : 1);
+  if (entry.size() < 16) entry.resize(16, ' ');
+  return entry;
+}
+
 }  // namespace vantrel

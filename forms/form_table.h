@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vantrel {
@@ -66,6 +67,16 @@ const std::array<StatementKind, 3>& StatementKinds();
 // First and last field of copy n (1-based) of a statement kind.
 int StatementFirstField(const StatementKind& k, int n);
 int StatementLastField(const StatementKind& k, int n);
+
+// The SCREENS.DAT record field `field` stands on, in whichever copy of its
+// form or statement; 0 for a field on no screen (the HEADER fields, the
+// unused grid entry).
+int ScreenOfField(int field);
+
+// The form grid's name of a form key ("Form 1040", "Schedule SE",
+// "Form 1040EZ"), padded to 16 characters: "Form" for a screen name starting
+// with "F", "Schedule" otherwise, then the key without its first letter.
+std::string FormListEntry(const std::string& screenName, const std::string& key);
 
 // Fields 2974 to 2991 make the grid's 22nd entry and belong to no screen.
 inline constexpr int kUnusedFirstField = 2974;

@@ -1,6 +1,8 @@
 // The settings file.  See settings.h.
 #include "platform/settings.h"
 
+#include "platform/read_file.h"
+
 #include <sys/stat.h>
 
 #include <cctype>
@@ -68,11 +70,10 @@ Settings Settings::Load(const std::filesystem::path& path) {
   if (!std::filesystem::exists(path, ec)) return Settings{};
   if (std::filesystem::is_directory(path, ec))
     throw SettingsError(name + ": is a directory, not a settings file.");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SettingsError(name + ": cannot be read: " + std::strerror(errno) + ".");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw SettingsError(name + ": cannot be read.");
-  return Parse(text, name);
+  std::string reason;
+  const std::optional<std::string> text = ReadWholeFile(path, &reason);
+  if (!text) throw SettingsError(name + ": cannot be read: " + reason + ".");
+  return Parse(*text, name);
 }
 
 std::optional<std::string> Settings::Get(std::string_view section, std::string_view key) const {

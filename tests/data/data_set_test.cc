@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/read_file.h"
 #include "forms/field_param.h"
 #include "core/field_params.h"
 #include "forms/return_layout.h"
@@ -25,26 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string ReadAll(const fs::path& p) { return ReadWholeFile(p).value_or(std::string()); }
 
-// The screen record a field stands on, in any copy of its form.
-int ScreenOf(int field) {
-  for (const auto& cell : FormTable()) {
-    if (cell.kind != CellKind::kForm) continue;
-    for (int copy = 1; copy <= cell.copies; ++copy)
-      for (int s = 0; s < cell.screenCount; ++s) {
-        FormScreen r = CopyScreen(cell, s, copy);
-        if (r.first > 0 && field >= r.first && field <= r.last) return r.record;
-      }
-  }
-  for (const auto& k : StatementKinds())
-    for (int n = 1; n <= k.copies; ++n)
-      if (field >= StatementFirstField(k, n) && field <= StatementLastField(k, n)) return k.screen;
-  return 0;
-}
 
 class DataSet : public ::testing::Test {
  protected:
@@ -314,7 +297,7 @@ TEST_F(DataSet, FieldsTheProgramReliesOnMeanWhatTheCodeExpects) {
     if (!m.tag.empty()) {
       EXPECT_EQ(Trim(F(m.field).xmitTag), m.tag) << m.source;
     }
-    int record = ScreenOf(m.field);
+    int record = ScreenOfField(m.field);
     ASSERT_NE(record, 0) << m.source << ": field " << m.field << " is on no screen";
     std::string row = Picture(record).substr(static_cast<std::size_t>((f.row - 1) * 80), 80);
     EXPECT_NE(row.find(m.label), std::string::npos)

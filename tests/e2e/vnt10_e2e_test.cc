@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "forms/field_param.h"
+#include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/fixtures.h"
 
@@ -20,10 +21,7 @@ using std::chrono::milliseconds;
 using testing::TempFolder;
 using testing::TmuxSession;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string ReadFile(const fs::path& p) { return ReadWholeFile(p).value_or(std::string()); }
 
 class Vnt10 : public ::testing::Test {
  protected:
@@ -102,7 +100,7 @@ TEST_F(Vnt10, MissingDataFileStopsWithAMessageAndARestoredTerminal) {
   auto s = Start();
   ASSERT_TRUE(s->WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
   s->Type(" ");
-  ASSERT_TRUE(s->WaitFor("FORM.DAT: the field-parameter file cannot be opened."));
+  ASSERT_TRUE(s->WaitFor("FORM.DAT: the field-parameter file cannot be opened: No such file or directory."));
   ASSERT_TRUE(s->WaitExit());
 }
 

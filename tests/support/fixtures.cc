@@ -1,5 +1,6 @@
 // Test fixtures.  See fixtures.h.
 #include "tests/support/fixtures.h"
+#include "platform/read_file.h"
 
 #include <fstream>
 #include <iterator>
@@ -27,8 +28,7 @@ void TempFolder::Write(const std::string& name, const std::string& bytes) const 
 }
 
 std::string TempFolder::Read(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return ReadWholeFile(path_ / name).value_or(std::string());
 }
 
 FormDatBuilder& FormDatBuilder::Header(int length) {

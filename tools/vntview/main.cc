@@ -18,6 +18,7 @@
 #include "forms/field_param.h"
 #include "forms/screen_image.h"
 #include "forms/form_table.h"
+#include "platform/read_file.h"
 #include "platform/cp437.h"
 
 namespace fs = std::filesystem;
@@ -25,10 +26,7 @@ using namespace vantrel;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string ReadAll(const fs::path& p) { return ReadWholeFile(p).value_or(std::string()); }
 
 struct Data {
   std::string form, screens;
