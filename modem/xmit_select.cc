@@ -3,6 +3,7 @@
 
 #include "core/colours.h"
 #include "core/directory_scan.h"
+#include "core/highlight_list.h"
 #include "core/menu_screen.h"
 #include "core/program.h"
 #include "core/return_file.h"
@@ -89,6 +90,10 @@ void xmitrec(Program& p) {
   }
 
   const int lastRow = st.XmitCount + 4;
+  const DrawEntry drawName = [&](int row, bool highlighted) {
+    Colour(p, highlighted ? colours::kSelected : colours::kNormal);
+    PrintAt(p, row, kNameCol, st.XmitList[row - 4]);
+  };
   for (;;) {
     Key key = WaitKey(p);
     if (key.Is(keys::kEnter)) {
@@ -113,16 +118,10 @@ void xmitrec(Program& p) {
       BackToMenu(p);
       return;
     }
-    if (key.IsExtended(scan::kUp) || key.IsExtended(scan::kDown)) {
-      Colour(p, colours::kNormal);
-      PrintAt(p, st.Highlight, kNameCol, st.XmitList[st.Highlight - 4]);
-      if (key.IsExtended(scan::kUp)) {
-        st.Highlight = st.Highlight == kFirstRow ? lastRow : st.Highlight - 1;
-      } else {
-        st.Highlight = st.Highlight == lastRow ? kFirstRow : st.Highlight + 1;
-      }
-      Colour(p, colours::kSelected);
-      PrintAt(p, st.Highlight, kNameCol, st.XmitList[st.Highlight - 4]);
+    const int to = VerticalMove(key, st.Highlight, kFirstRow, lastRow);
+    if (to != 0) {
+      // Only the names are redrawn: the status texts stay as written.
+      MoveHighlight(st.Highlight, to, drawName);
       Colour(p, colours::kPlain);
     }
   }
