@@ -1,0 +1,43 @@
+// A return built in memory for the check tests: a blank ReturnImage over the
+// real FORM.DAT of the build, filled field by field, and the messages a rule
+// group adds to a fresh run over it.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "checks/check_run.h"
+#include "core/field_params.h"
+#include "core/return_fields.h"
+
+namespace vantrel::testing {
+
+// FORM.DAT of the build's run folder, opened once for the test program.
+const FieldParamFile& RealFieldTable();
+
+using FieldValues = std::vector<std::pair<int, std::string>>;
+
+class CheckFixture {
+ public:
+  CheckFixture() : image_(RealFieldTable()) {}
+  explicit CheckFixture(const FieldValues& values) : CheckFixture() { Set(values); }
+
+  CheckFixture& Set(int field, const std::string& text);
+  CheckFixture& Set(const FieldValues& values);
+  ReturnImage& Image() { return image_; }
+
+  // The error list of a run of `rules` over the return.
+  std::vector<std::string> Messages(const std::function<void(CheckRun&)>& rules);
+
+ private:
+  ReturnImage image_;
+};
+
+// Every field of the return filled with a value its rules accept, so that a
+// run over it is clean (used by the benchmark and the clean-return tests).
+FieldValues CleanReturn1040();
+
+}  // namespace vantrel::testing
