@@ -34,7 +34,7 @@ void FieldParamFile::Open(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
   std::string reason;
   const std::optional<std::string> file = ReadWholeFile(path, &reason);
-  if (!file) throw StartupFault(name + ": the field-parameter file cannot be opened: " + reason + ".");
+  if (!file) throw StartupFault(name + ": cannot be opened: " + reason + ".");
   const std::string& bytes = *file;
   if (bytes.empty()) throw StartupFault(name + ": the field-parameter file is empty.");
   if (bytes.size() % formdat::kRecordSize != 0)

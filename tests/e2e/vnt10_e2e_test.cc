@@ -100,7 +100,7 @@ TEST_F(Vnt10, MissingDataFileStopsWithAMessageAndARestoredTerminal) {
   auto s = Start();
   ASSERT_TRUE(s->WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
   s->Type(" ");
-  ASSERT_TRUE(s->WaitFor("FORM.DAT: the field-parameter file cannot be opened: No such file or directory."));
+  ASSERT_TRUE(s->WaitFor("FORM.DAT: cannot be opened: No such file or directory."));
   ASSERT_TRUE(s->WaitExit());
 }
 
