@@ -1,0 +1,62 @@
+// The check run on the open return, with its count on the screen.  See
+// validate.h.
+#include "checks/validate.h"
+
+#include <cstdio>
+
+#include "checks/check_1040.h"
+#include "checks/error_file.h"
+#include "core/program.h"
+#include "core/return_fields.h"
+#include "core/return_file.h"
+#include "core/screen_library.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr int kCountRow = 23;
+constexpr int kCountCol = 33;
+
+std::string TwoDigits(int a, int b, int c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d%02d%02d", a % 100, b % 100, c % 100);
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckOpenReturn(Program& p, int formType) {
+  ProgramState& st = p.st;
+  st.ErrorCount = 0;
+  PrintAt(p, kCountRow, 1, "Number of Errors Encountered:   0");
+
+  // A run reads over a thousand fields: the return is read once, and the
+  // only writes (street and city) go on to the file as well.
+  ReturnImage image(p.fieldParams);
+  image.LoadFrom(p.channel);
+  ChannelFields file(p.fieldParams, p.channel);
+  image.SetWriteThrough(&file);
+
+  CheckRun run(image, [&](int count) { PrintAt(p, kCountRow, kCountCol, std::to_string(count)); });
+  RunCheck(run, formType);
+  st.ErrorCount = run.ErrorCount();
+
+  if (run.WriteFailed())
+    Continue(p, "Cannot write the street and city back into " + st.CurrentReturn + ".");
+  if (st.ErrorCount > 0) {
+    const std::string name = ErrorFileName(st.CurrentReturn);
+    std::string reason;
+    if (!WriteErrorFile(p.PathOf(name), run.ErrorList(), &reason))
+      Continue(p, "Cannot write the error file " + name + ": " + reason + ".");
+  }
+  return run.ErrorList();
+}
+
+void StampBuildTime(Program& p) {
+  const DateTime now = p.io.clock.Now();
+  WriteField(p, 4, TwoDigits(now.month, now.day, now.year));
+  WriteField(p, 5, TwoDigits(now.hour, now.minute, now.second));
+}
+
+}  // namespace vantrel
