@@ -22,6 +22,7 @@ SerialError FakeSerialPort::Write(std::string_view bytes) {
 
 SerialError FakeSerialPort::Read(std::string& out, std::size_t max) {
   if (!open) return SerialError::kOther;
+  if (failRead != SerialError::kNone) return failRead;
   const std::size_t n = std::min(max, input.size());
   out.append(input, 0, n);
   input.erase(0, n);

@@ -17,6 +17,10 @@ class FakeSerialPort : public SerialPort {
   bool IsOpen() const override { return open; }
   SerialError Write(std::string_view bytes) override;
   SerialError Read(std::string& out, std::size_t max = 4096) override;
+  // Never waits: true when something is there to read.
+  bool WaitForInput(int) override {
+    return !open || failRead != SerialError::kNone || !input.empty();
+  }
   ModemLines Lines() override { return lines; }
   std::string DeviceName() const override { return "/dev/fake" + std::to_string(com); }
 
@@ -34,9 +38,10 @@ class FakeSerialPort : public SerialPort {
   // host answers through Feed.
   std::function<void(std::string_view)> onWrite;
 
-  // Fault injection: Open fails for this COM number; writes fail.
+  // Fault injection: Open fails for this COM number; writes fail; reads fail.
   int unavailableCom = 0;
   SerialError failWrite = SerialError::kNone;
+  SerialError failRead = SerialError::kNone;
 };
 
 }  // namespace vantrel

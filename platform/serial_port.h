@@ -40,6 +40,16 @@ class SerialPort {
   virtual SerialError Write(std::string_view bytes) = 0;
   // Appends to `out` what has arrived, at most `max` bytes; never waits.
   virtual SerialError Read(std::string& out, std::size_t max = 4096) = 0;
+  // Waits at most `timeoutMs` milliseconds for something to arrive; true as
+  // soon as a Read would return bytes (or report a failure).  A loop that
+  // waits for an answer calls this instead of spinning on Read, so that an
+  // answer is taken the moment it comes without keeping a processor busy.
+  // (Added for the block transfer; a double that never waits may keep the
+  // default, which sends the caller straight to Read.)
+  virtual bool WaitForInput(int timeoutMs) {
+    (void)timeoutMs;
+    return true;
+  }
   virtual ModemLines Lines() = 0;
   // The device's name as the system knows it ("/dev/ttyS0"), for messages.
   virtual std::string DeviceName() const = 0;
