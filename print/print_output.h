@@ -1,0 +1,56 @@
+// The two outlets of a print job: the printer channel, where bytes go out
+// exactly as given (a refusal stops the job with the printer's error number),
+// and the progress line, the only place a job shows anything while it runs.
+#pragma once
+
+#include <string_view>
+
+#include "platform/printer.h"
+
+namespace vantrel::print {
+
+// Printer control characters.
+inline constexpr std::string_view kLineEnd = "\r\n";
+inline constexpr char kCancelCondensed = 18;
+inline constexpr char kCondensed = 15;
+inline constexpr char kFormFeed = 12;
+inline constexpr char kCarriageReturn = 13;
+
+class PrintOutput {
+ public:
+  explicit PrintOutput(Printer& printer) : printer_(printer) {}
+  // Starts the job on the printer; throws PrintStop when it cannot.
+  void Open();
+  // Sends bytes; throws PrintStop with the printer's error number.
+  void Send(std::string_view bytes);
+  // `PageBreak`: a form feed and a line end, so the next screen starts one
+  // line below the top of the new sheet.
+  void PageBreak();
+  // Ends the job; throws PrintStop when the printer reports a failure at the
+  // end (a print command that exits with an error).
+  void Close();
+  // Ends the job after a failure, whatever the printer says.
+  void Abandon();
+
+ private:
+  Printer& printer_;
+  bool open_ = false;
+};
+
+class ProgressSink {
+ public:
+  virtual ~ProgressSink() = default;
+  // `ShowPrintProgress`: the text of the plan that starts.
+  virtual void ShowPrintProgress(std::string_view text) = 0;
+  // A short note on the same line: a record that is not printed.
+  virtual void Note(std::string_view text) = 0;
+};
+
+// A sink that shows nothing (the command-line tools).
+class SilentProgress : public ProgressSink {
+ public:
+  void ShowPrintProgress(std::string_view) override {}
+  void Note(std::string_view) override {}
+};
+
+}  // namespace vantrel::print

@@ -1,0 +1,36 @@
+// "4) Print a Return + 8453": the print job of the chosen transmission file
+// run for the main menu, with its progress on row 23 and the printing error
+// handler that turns a fault into its message, waits for a key and goes
+// back to the menu.
+#pragma once
+
+#include <string>
+
+#include "print/print_fault.h"
+
+namespace vantrel {
+
+struct Program;
+
+// `PrintReturn`: prints the return whose transmission file CurrentReturn
+// names (the return file beside it gives Form 8453 its values).  Leaves the
+// printer closed; the menu closes the return file.
+void PrintReturn(Program& p);
+
+namespace print {
+
+// The handler's message of an error number and the row it stands on.
+struct PrintErrorText {
+  int row;
+  std::string text;
+};
+PrintErrorText PrintErrorMessage(int number);
+
+// The printing error handler: the message in colour 12 on 0 (the colour is
+// left so), a beep, "Touch any key to return to the main menu.", one key,
+// rows 23 and 24 blanked.  A fault without a message of its own shows its
+// detail on the row under the message.
+void ShowPrintError(Program& p, const PrintFault& fault);
+
+}  // namespace print
+}  // namespace vantrel
