@@ -72,97 +72,109 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
   ShowInsertState(p);
 
   bool fullExit = false;
-  for (;;) {
-    Key k = WaitKey(p);
-    if (k.kind == Key::Kind::kChar) k.ch = UpperCase(k.ch);
-    auto tooShort = [&] { return ed.length() < minLength; };
-    auto refuseShort = [&] {
-      Beep(p);
-      Continue(p, "Mandatory or Incomplete Field Entry!");
-    };
+  try {
+    for (;;) {
+      Key k = WaitKey(p);
+      if (k.kind == Key::Kind::kChar) k.ch = UpperCase(k.ch);
+      auto tooShort = [&] { return ed.length() < minLength; };
+      auto refuseShort = [&] {
+        Beep(p);
+        Continue(p, "Mandatory or Incomplete Field Entry!");
+      };
 
-    if (k.Is(keys::kEscape)) {
-      st.EscapeFlag = 1;
-      st.FieldMove = 0;
-      break;
-    }
-    if (k.IsExtended(scan::kF1)) {
-      Continue(p, "Help Not Animated Yet!!");
-      continue;
-    }
-    if (k.IsExtended(scan::kF2)) {
-      Continue(p, "Check Return Feature Not Yet Animated !!");
-      continue;
-    }
-    if (k.IsExtended(scan::kF3)) continue;
-    if (k.IsExtended(scan::kF4)) {
-      st.FieldMove = 0;
-      break;
-    }
-    if (k.IsExtended(scan::kPageUp)) {
-      st.PageBack = -1;
-      st.FieldMove = 0;
-      break;
-    }
-    if (k.IsExtended(scan::kPageDown)) {
-      st.PageForward = 1;
-      st.FieldMove = 0;
-      break;
-    }
-    if (k.IsExtended(scan::kLeft)) {
-      if (ed.cursor() > 1) {
-        ed.Left();
-        DrawEditing(p, row, col, ed);
+      if (k.Is(keys::kEscape)) {
+        st.EscapeFlag = 1;
+        st.FieldMove = 0;
+        break;
       }
-      continue;
-    }
-    if (k.IsExtended(scan::kRight)) {
-      ed.Right();
-      DrawEditing(p, row, col, ed);
-      continue;
-    }
-    if (k.IsExtended(scan::kUp) || k.IsExtended(scan::kDown) || k.Is(keys::kEnter)) {
-      if (tooShort()) {
-        refuseShort();
+      if (k.IsExtended(scan::kF1)) {
+        Continue(p, "Help Not Animated Yet!!");
         continue;
       }
-      st.FieldMove = k.IsExtended(scan::kUp) ? -1 : 1;
-      fullExit = true;
-      break;
-    }
-    if (k.IsExtended(scan::kInsert)) {
-      st.InsertMode = st.InsertMode == 0 ? 1 : 0;
-      ShowInsertState(p);
-      continue;
-    }
-    if (k.IsExtended(scan::kDelete)) {
-      if (ed.Delete()) DrawEditing(p, row, col, ed);
-      continue;
-    }
-    if (k.Is(keys::kBackspace)) {
-      if (ed.Backspace()) {
+      if (k.IsExtended(scan::kF2)) {
+        Continue(p, "Check Return Feature Not Yet Animated !!");
+        continue;
+      }
+      if (k.IsExtended(scan::kF3)) continue;
+      if (k.IsExtended(scan::kF4)) {
+        st.FieldMove = 0;
+        break;
+      }
+      if (k.IsExtended(scan::kPageUp)) {
+        st.PageBack = -1;
+        st.FieldMove = 0;
+        break;
+      }
+      if (k.IsExtended(scan::kPageDown)) {
+        st.PageForward = 1;
+        st.FieldMove = 0;
+        break;
+      }
+      if (k.IsExtended(scan::kLeft)) {
+        if (ed.cursor() > 1) {
+          ed.Left();
+          DrawEditing(p, row, col, ed);
+        }
+        continue;
+      }
+      if (k.IsExtended(scan::kRight)) {
+        ed.Right();
         DrawEditing(p, row, col, ed);
-      } else {
+        continue;
+      }
+      if (k.IsExtended(scan::kUp) || k.IsExtended(scan::kDown) || k.Is(keys::kEnter)) {
+        if (tooShort()) {
+          refuseShort();
+          continue;
+        }
+        st.FieldMove = k.IsExtended(scan::kUp) ? -1 : 1;
+        fullExit = true;
+        break;
+      }
+      if (k.IsExtended(scan::kInsert)) {
+        st.InsertMode = st.InsertMode == 0 ? 1 : 0;
+        ShowInsertState(p);
+        continue;
+      }
+      if (k.IsExtended(scan::kDelete)) {
+        if (ed.Delete()) DrawEditing(p, row, col, ed);
+        continue;
+      }
+      if (k.Is(keys::kBackspace)) {
+        if (ed.Backspace()) {
+          DrawEditing(p, row, col, ed);
+        } else {
+          Beep(p);
+        }
+        continue;
+      }
+      // Character entry (also the extended keys the table does not name).
+      const bool extended = k.kind == Key::Kind::kExtended;
+      LineEditor::Typed r = ed.Type(k.ch, extended, allowed, st.InsertMode == 1);
+      if (ed.maxLength() == 1) {
+        if (r == LineEditor::Typed::kAccepted) {
+          Colour(p, kEditFg, kEditBg);
+          PrintAt(p, row, col, ed.text());
+        }
+        continue;
+      }
+      if (r == LineEditor::Typed::kRefused) {
         Beep(p);
+        Continue(p, "Invalid Characters Entered!");
+        continue;
       }
-      continue;
+      DrawEditing(p, row, col, ed);
     }
-    // Character entry (also the extended keys the table does not name).
-    const bool extended = k.kind == Key::Kind::kExtended;
-    LineEditor::Typed r = ed.Type(k.ch, extended, allowed, st.InsertMode == 1);
-    if (ed.maxLength() == 1) {
-      if (r == LineEditor::Typed::kAccepted) {
-        Colour(p, kEditFg, kEditBg);
-        PrintAt(p, row, col, ed.text());
-      }
-      continue;
-    }
-    if (r == LineEditor::Typed::kRefused) {
-      Beep(p);
-      Continue(p, "Invalid Characters Entered!");
-      continue;
-    }
-    DrawEditing(p, row, col, ed);
+  } catch (const TerminateRequest& request) {
+    // Asked to end while a field is being typed (interrupt, termination,
+    // hang-up): what was typed is kept as on Escape, since leaving a field
+    // never discards it; the caller stores it, and the next key read ends
+    // the program.  A field opened after that request ends the program at
+    // once.
+    if (st.TerminateSignal != 0) throw;
+    st.TerminateSignal = request.signal;
+    st.EscapeFlag = 1;
+    st.FieldMove = 0;
   }
 
   if (fullExit) DrawNormal(p, row, col, ed);

@@ -1,9 +1,21 @@
 // Small procedures shared by every part of the program.  See program.h.
 #include "core/program.h"
 
+#include <algorithm>
+
 namespace vantrel {
 
+namespace {
+
+// A stop request kept back while a field was stored ends the program now.
+void EndIfTerminateNoted(const Program& p) {
+  if (p.st.TerminateSignal != 0) throw TerminateRequest(p.st.TerminateSignal);
+}
+
+}  // namespace
+
 Key PollKey(Program& p) {
+  EndIfTerminateNoted(p);
   p.io.display.Present(p.io.screen);
   Key k = p.io.keyboard.Poll();
   if (p.st.TickArmed) TickSeconds(p);
@@ -27,9 +39,25 @@ void TickSeconds(Program& p) {
   }
 }
 
+Key NextKey(Program& p, std::optional<std::int64_t> limitMs) {
+  EndIfTerminateNoted(p);
+  p.io.display.Present(p.io.screen);
+  if (p.st.TickArmed) {
+    // Wake for the next whole second, not before.
+    const std::int64_t sinceTick = p.io.clock.MonotonicMs() - p.st.LastTickMs;
+    const std::int64_t untilTick = std::clamp<std::int64_t>(1000 - sinceTick, 0, 1000);
+    limitMs = limitMs ? std::min(*limitMs, untilTick) : untilTick;
+  }
+  std::optional<std::chrono::milliseconds> limit;
+  if (limitMs) limit = std::chrono::milliseconds(std::max<std::int64_t>(*limitMs, 0));
+  Key k = p.io.keyboard.Wait(limit);
+  if (p.st.TickArmed) TickSeconds(p);
+  return k;
+}
+
 Key WaitKey(Program& p) {
   for (;;) {
-    Key k = PollKey(p);
+    Key k = NextKey(p);
     if (!k.IsNone()) return k;
   }
 }

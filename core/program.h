@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/colours.h"
@@ -32,6 +33,10 @@ struct ProgramState {
   int XmitCount = 0;
   std::int32_t FreeBytes = 0;
 
+  // A request to end the program (hang-up, termination, interrupt) that came
+  // while a field was being edited: the field is stored as on Escape, and the
+  // next key read ends the program.
+  int TerminateSignal = 0;
   OneBased<std::string, 6> MenuItem;  // 32 characters each
   int Highlight = 0;
   int EscapeFlag = 0;
@@ -98,7 +103,12 @@ Key PollKey(Program& p);
 void ArmTick(Program& p);
 void DisarmTick(Program& p);
 void TickSeconds(Program& p);
-// Polls until a key arrives.
+// Shows the screen and waits for one key: until one comes when `limitMs` is
+// empty, otherwise at most that many milliseconds (none when nothing came).
+// While the tick is armed the wait ends at the next whole second at the
+// latest, and the seconds are counted; otherwise nothing wakes the program.
+Key NextKey(Program& p, std::optional<std::int64_t> limitMs = std::nullopt);
+// Waits until a key arrives.
 Key WaitKey(Program& p);
 
 void Colour(Program& p, int fg, int bg);

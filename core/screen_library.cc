@@ -96,6 +96,11 @@ void Continue(Program& p, std::string_view message) {
   Colour(p, 14, 0);
   PrintAt(p, 25, 1, "Touch Any Key to Continue");
   Colour(p, 7, 0);
+  // Only a key pressed once the message is on the screen dismisses it: keys
+  // typed ahead before it appeared are dropped, or a quick typist would
+  // never see why a character was refused.
+  p.io.display.Present(p.io.screen);
+  p.io.keyboard.DiscardTypeAhead();
   WaitKey(p);
   PrintAt(p, 24, 1, Blanks(message.size() + 1));
   PrintAt(p, 25, 1, Blanks(30));

@@ -1,10 +1,13 @@
 // The terminal back-end on ncursesw.  See curses_terminal.h.
 #include "platform/curses_terminal.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <signal.h>
 #include <strings.h>
-#include <time.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,16 +25,116 @@
 #define NCURSES_WIDECHAR 1
 #endif
 #include <curses.h>
+#include <term.h>
+// term.h names every capability as a macro; these two are names of this
+// file's own.
+#undef columns
+#undef lines
 
 namespace vantrel {
 namespace {
 
 // ---------------------------------------------------------------------------
-// Terminate requests.
+// Signals.  The handlers only note what came and wake a waiting keyboard
+// through a pipe of its own (a wait sleeps in poll on the terminal and on
+// this pipe); the waiting code acts on the notes.
 
 volatile std::sig_atomic_t gTerminateSignal = 0;
+volatile std::sig_atomic_t gStopRequested = 0;  // Ctrl-Z (SIGTSTP)
+volatile std::sig_atomic_t gContinued = 0;      // SIGCONT
+volatile std::sig_atomic_t gResized = 0;        // SIGWINCH
+int gWakePipe[2] = {-1, -1};
 
-void NoteTerminateSignal(int signalNumber) { gTerminateSignal = signalNumber; }
+void EnsureWakePipe() {
+  if (gWakePipe[0] >= 0) return;
+  if (::pipe2(gWakePipe, O_NONBLOCK | O_CLOEXEC) != 0) gWakePipe[0] = gWakePipe[1] = -1;
+}
+
+void Wake() {
+  const int saved = errno;
+  if (gWakePipe[1] >= 0) {
+    const char byte = 1;
+    [[maybe_unused]] ssize_t n = ::write(gWakePipe[1], &byte, 1);
+  }
+  errno = saved;
+}
+
+void DrainWakePipe() {
+  char buf[64];
+  while (gWakePipe[0] >= 0 && ::read(gWakePipe[0], buf, sizeof buf) > 0) {
+  }
+}
+
+void NoteTerminateSignal(int signalNumber) {
+  gTerminateSignal = signalNumber;
+  Wake();
+}
+void NoteStop(int) {
+  gStopRequested = 1;
+  Wake();
+}
+void NoteContinue(int) {
+  gContinued = 1;
+  Wake();
+}
+void NoteResize(int) {
+  gResized = 1;
+  Wake();
+}
+
+// The job-control and window-size handlers, in place while a terminal runs;
+// the dispositions they replaced come back when it ends.
+struct JobControlHandlers {
+  bool installed = false;
+  bool stopCaught = false;
+  struct sigaction oldStop {}, oldContinue {}, oldResize {};
+};
+JobControlHandlers gJobControl;
+
+void InstallJobControlHandlers() {
+  if (gJobControl.installed) return;
+  EnsureWakePipe();
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no restart: a waiting poll returns at once
+  sigaction(SIGTSTP, nullptr, &gJobControl.oldStop);
+  // A program started with Ctrl-Z ignored (no job control) keeps it so.
+  gJobControl.stopCaught = gJobControl.oldStop.sa_handler == SIG_DFL;
+  if (gJobControl.stopCaught) {
+    action.sa_handler = NoteStop;
+    sigaction(SIGTSTP, &action, nullptr);
+  }
+  action.sa_handler = NoteContinue;
+  sigaction(SIGCONT, &action, &gJobControl.oldContinue);
+  action.sa_handler = NoteResize;
+  sigaction(SIGWINCH, &action, &gJobControl.oldResize);
+  gStopRequested = 0;
+  gContinued = 0;
+  gResized = 0;
+  gJobControl.installed = true;
+}
+
+void RemoveJobControlHandlers() {
+  if (!gJobControl.installed) return;
+  if (gJobControl.stopCaught) sigaction(SIGTSTP, &gJobControl.oldStop, nullptr);
+  sigaction(SIGCONT, &gJobControl.oldContinue, nullptr);
+  sigaction(SIGWINCH, &gJobControl.oldResize, nullptr);
+  gJobControl.installed = false;
+}
+
+// ---------------------------------------------------------------------------
+// Output through tputs, which obeys the padding of a terminfo string
+// ("$<5>") instead of sending it: its characters go into the buffer being
+// built.
+
+std::string* gEmitTo = nullptr;
+
+int EmitChar(int c) {
+  gEmitTo->push_back(static_cast<char>(c));
+  return c;
+}
+
+constexpr int kCtrlL = 12;
 
 // ---------------------------------------------------------------------------
 // Colours.
@@ -152,14 +255,9 @@ const std::array<wchar_t, 256>& Glyphs() {
   return table;
 }
 
-// The number of waits for a key in a row that end at once with nothing,
+// The number of reads in a row that find the input ready but nothing in it,
 // after which the terminal is taken to be gone.
 constexpr int kEmptyWaitsOfALostTerminal = 100;
-
-void SleepMs(long ms) {
-  timespec ts{0, ms * 1000000L};
-  nanosleep(&ts, nullptr);
-}
 
 }  // namespace
 
@@ -167,7 +265,14 @@ void SleepMs(long ms) {
 
 int PendingTerminateSignal() { return gTerminateSignal; }
 
+std::string SizeNotice(int cols, int rowCount) {
+  return "The window must be at least " + std::to_string(Screen::kCols) + "x" +
+         std::to_string(Screen::kRows) + "; it is " + std::to_string(cols) + "x" +
+         std::to_string(rowCount) + ".";
+}
+
 void InstallTerminateHandlers() {
+  EnsureWakePipe();
   struct sigaction action {};
   action.sa_handler = NoteTerminateSignal;
   sigemptyset(&action.sa_mask);
@@ -191,9 +296,15 @@ TerminalTooSmall::TerminalTooSmall(int cols, int rowCount)
 
 CursesTerminal::CursesTerminal(std::FILE* out, std::FILE* in, const char* term) : out_(out) {
   UseUtf8Characters();
+  inFd_ = in ? fileno(in) : -1;
+  outFd_ = out ? fileno(out) : -1;
+  // In place before curses starts, so that curses leaves Ctrl-Z, continuing
+  // and the window size to this class.
+  InstallJobControlHandlers();
   term_ = newterm(term, out, in);
   if (!term_) {
     ended_ = true;
+    RemoveJobControlHandlers();
     const char* name = term ? term : std::getenv("TERM");
     if (!name || !*name) throw std::runtime_error("the terminal type is not set (TERM)");
     throw std::runtime_error(std::string("cannot use the terminal type \"") + name + "\"");
@@ -205,6 +316,7 @@ CursesTerminal::CursesTerminal(std::FILE* out, std::FILE* in, const char* term) 
     delscreen(term_);
     term_ = nullptr;
     ended_ = true;
+    RemoveJobControlHandlers();
     throw TerminalTooSmall(cols, rowCount);
   }
   cbreak();
@@ -213,7 +325,7 @@ CursesTerminal::CursesTerminal(std::FILE* out, std::FILE* in, const char* term) 
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   set_escdelay(25);
-  wtimeout(stdscr, 10);
+  wtimeout(stdscr, 0);
   lines_ = rowCount;
   columns_ = cols;
   LoadControlStrings();
@@ -267,6 +379,13 @@ void CursesTerminal::LoadControlStrings() {
   }
 }
 
+void CursesTerminal::Emit(const std::string& control, int affectedLines) {
+  if (control.empty()) return;
+  gEmitTo = &buffer_;
+  tputs(control.c_str(), affectedLines, EmitChar);
+  gEmitTo = nullptr;
+}
+
 void CursesTerminal::Flush() {
   if (buffer_.empty()) return;
   std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
@@ -277,12 +396,12 @@ void CursesTerminal::Flush() {
 void CursesTerminal::ParkForHandOver() {
   // Normal attributes, and the cursor where curses believes it to be (it
   // moves on from there when it hands the terminal over).
-  buffer_ += sgr0_;
+  Emit(sgr0_);
   currentKnown_ = false;
   int y = 0, x = 0;
   getyx(curscr, y, x);
   if (const char* cup = tigetstr("cup"); cup && cup != reinterpret_cast<const char*>(-1))
-    buffer_ += tparm(cup, y, x);
+    Emit(tparm(cup, y, x));
   termRow_ = termCol_ = -1;
   Flush();
 }
@@ -290,6 +409,7 @@ void CursesTerminal::ParkForHandOver() {
 void CursesTerminal::Restore() {
   if (ended_) return;
   ended_ = true;
+  RemoveJobControlHandlers();
   if (!suspended_) {
     Select();
     ParkForHandOver();
@@ -319,9 +439,71 @@ void CursesTerminal::Resume() {
   wnoutrefresh(stdscr);
   doupdate();
   cursorShown_ = -1;
+  // A stop or continue noted while the terminal was another program's was
+  // that program's business.
+  gStopRequested = 0;
+  gContinued = 0;
   // Whatever the other program left on the terminal goes: the picture comes
-  // back at once, and the next Present sends every cell again.
+  // back at once (at the terminal's size now), and the next Present sends
+  // every cell again.
+  FollowSize();
+}
+
+void CursesTerminal::FollowSize() {
+  Select();
+  struct winsize ws {};
+  if (outFd_ >= 0 && ::ioctl(outFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+      (ws.ws_row != getmaxy(stdscr) || ws.ws_col != getmaxx(stdscr)))
+    resize_term(ws.ws_row, ws.ws_col);
+  lines_ = getmaxy(stdscr);
+  columns_ = getmaxx(stdscr);
+  // Curses updates its own (empty) picture at the new size first, so that it
+  // never draws over this one later.
+  wnoutrefresh(stdscr);
+  doupdate();
   RedrawShown();
+}
+
+void CursesTerminal::StopForJobControl() {
+  // The terminal goes back to its normal modes, then the program stops as
+  // Ctrl-Z asks; the shell's "fg" continues it here.
+  Suspend();
+  struct sigaction byDefault {}, noting {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  sigaction(SIGTSTP, &byDefault, &noting);
+  sigset_t stop, old;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, &old);
+  raise(SIGTSTP);
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  sigaction(SIGTSTP, &noting, nullptr);
+  // Modes set again and the whole picture sent.
+  Resume();
+}
+
+void CursesTerminal::TakeSignals() {
+  if (ended_ || suspended_) return;
+  if (gStopRequested && gJobControl.stopCaught) {
+    gStopRequested = 0;
+    StopForJobControl();
+  }
+  if (gContinued) {
+    // Continued after a stop this program did not ask for (kill -STOP):
+    // whoever had the terminal meanwhile may have changed its modes and
+    // its picture.
+    gContinued = 0;
+    gResized = 0;
+    Select();
+    reset_prog_mode();
+    cursorShown_ = -1;
+    FollowSize();
+  }
+  if (gResized) {
+    gResized = 0;
+    FollowSize();
+  }
 }
 
 CursesTerminal::Look CursesTerminal::LookOf(int fg, int bg) const {
@@ -349,7 +531,7 @@ CursesTerminal::Look CursesTerminal::LookOf(int fg, int bg) const {
 
 void CursesTerminal::MoveTo(int row, int col) {
   if (row == termRow_ && col == termCol_) return;
-  buffer_ += cup_[static_cast<std::size_t>(row * Screen::kCols + col)];
+  Emit(cup_[static_cast<std::size_t>(row * Screen::kCols + col)]);
   termRow_ = row;
   termCol_ = col;
 }
@@ -359,15 +541,15 @@ void CursesTerminal::SetLook(const Look& want) {
   // Attributes can only be switched off all together.
   if (!currentKnown_ || (current_.blink && !want.blink) || (current_.bold && !want.bold) ||
       (current_.reverse && !want.reverse)) {
-    buffer_ += sgr0_;
+    Emit(sgr0_);
     current_ = Look{};
     currentKnown_ = true;
   }
-  if (want.blink && !current_.blink) buffer_ += blink_;
-  if (want.bold && !current_.bold) buffer_ += bold_;
-  if (want.reverse && !current_.reverse) buffer_ += reverse_;
-  if (want.fg >= 0 && want.fg != current_.fg) buffer_ += setaf_[static_cast<std::size_t>(want.fg)];
-  if (want.bg >= 0 && want.bg != current_.bg) buffer_ += setab_[static_cast<std::size_t>(want.bg)];
+  if (want.blink && !current_.blink) Emit(blink_);
+  if (want.bold && !current_.bold) Emit(bold_);
+  if (want.reverse && !current_.reverse) Emit(reverse_);
+  if (want.fg >= 0 && want.fg != current_.fg) Emit(setaf_[static_cast<std::size_t>(want.fg)]);
+  if (want.bg >= 0 && want.bg != current_.bg) Emit(setab_[static_cast<std::size_t>(want.bg)]);
   current_ = want;
 }
 
@@ -397,10 +579,22 @@ void CursesTerminal::ShowCursor(bool visible) {
 }
 
 void CursesTerminal::RedrawShown() {
-  buffer_ += sgr0_;
-  buffer_ += clear_;
+  Emit(sgr0_);
+  Emit(clear_, lines_);
   currentKnown_ = false;
   termRow_ = termCol_ = -1;
+  repaintAll_ = true;
+  if (TooSmall()) {
+    // One line in the terminal's normal colours in place of the picture.
+    std::string notice = SizeNotice(columns_, lines_);
+    const int room = lines_ <= 1 && skipLastCell_ ? columns_ - 1 : columns_;
+    if (static_cast<int>(notice.size()) > room) notice.resize(static_cast<std::size_t>(std::max(room, 0)));
+    MoveTo(0, 0);
+    buffer_ += notice;
+    termRow_ = termCol_ = -1;
+    Flush();
+    return;
+  }
   for (int r = 0; r < Screen::kRows; ++r)
     for (int c = 0; c < Screen::kCols; ++c)
       PutCell(r, c, shown_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
@@ -414,6 +608,17 @@ void CursesTerminal::Present(const Screen& screen) {
   if (ended_ || suspended_) return;
   if (!repaintAll_ && screen.Version() == shownVersion_) return;
   Select();
+  if (TooSmall()) {
+    // Nothing is drawn while the size notice stands; the picture is kept
+    // for the moment the terminal is large enough again.
+    for (int r = 0; r < Screen::kRows; ++r)
+      for (int c = 0; c < Screen::kCols; ++c)
+        shown_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = screen.At(r + 1, c + 1);
+    cursorRow_ = screen.CursorRow() - 1;
+    cursorCol_ = screen.CursorCol() - 1;
+    shownVersion_ = screen.Version();
+    return;
+  }
   const bool all = repaintAll_;
   // A row's cells lie side by side in the screen model, so a row that did
   // not change is passed over with one comparison.
@@ -441,47 +646,86 @@ void CursesTerminal::Present(const Screen& screen) {
   repaintAll_ = false;
 }
 
-Key CursesTerminal::Poll() {
-  if (int sig = PendingTerminateSignal()) throw TerminateRequest(sig);
-  if (ended_ || suspended_) {
-    SleepMs(10);
-    return Key::None();
-  }
+Key CursesTerminal::Poll() { return Wait(std::chrono::milliseconds(10)); }
+
+CursesTerminal::Read CursesTerminal::ReadKey(Key& key) {
   Select();
   wint_t ch = 0;
-  const auto start = std::chrono::steady_clock::now();
   const int rc = wget_wch(stdscr, &ch);
-  if (rc == ERR) {
-    // Nothing came, or a signal cut the wait short.
-    if (int sig = PendingTerminateSignal()) throw TerminateRequest(sig);
-    // A wait that ends at once with nothing means the input is at its end
-    // or gone (the terminal was closed without a hang-up signal).  Nobody
-    // can answer any more: the program ends as on a hang-up instead of
-    // polling on at full speed.
-    if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(2)) {
-      if (++emptyWaits_ >= kEmptyWaitsOfALostTerminal) throw TerminateRequest(SIGHUP);
-    } else {
-      emptyWaits_ = 0;
-    }
-    return Key::None();
-  }
-  emptyWaits_ = 0;
+  if (rc == ERR) return Read::kNothing;
   if (rc == KEY_CODE_YES) {
     if (static_cast<int>(ch) == KEY_RESIZE) {
-      // The terminal shows garbage or nothing at its new size: the picture
-      // is drawn again at once, without waiting for the program's next
-      // Present.  Curses has resized its own (empty) picture and updates it
-      // first, so that it never draws over this one later.
-      lines_ = getmaxy(stdscr);
-      columns_ = getmaxx(stdscr);
-      wnoutrefresh(stdscr);
-      doupdate();
-      RedrawShown();
+      FollowSize();
+      return Read::kConsumed;
+    }
+    key = FromKeyCode(ch);
+  } else if (static_cast<int>(ch) == kCtrlL) {
+    RedrawShown();
+    return Read::kConsumed;
+  } else {
+    key = FromCharacter(ch);
+  }
+  // Keys typed while the picture cannot be seen are dropped.
+  if (key.IsNone() || TooSmall()) return Read::kConsumed;
+  return Read::kKey;
+}
+
+Key CursesTerminal::Wait(std::optional<std::chrono::milliseconds> limit) {
+  using Steady = std::chrono::steady_clock;
+  std::optional<Steady::time_point> deadline;
+  if (limit) deadline = Steady::now() + *limit;
+  bool inputReady = false;  // the last wait ended because the input was ready
+  for (;;) {
+    if (int sig = PendingTerminateSignal()) throw TerminateRequest(sig);
+    TakeSignals();
+    const bool running = !ended_ && !suspended_;
+    if (running) {
+      Key key;
+      const Read got = ReadKey(key);
+      if (got == Read::kKey) {
+        emptyWaits_ = 0;
+        return key;
+      }
+      if (got == Read::kConsumed) {
+        emptyWaits_ = 0;
+      } else if (inputReady && ++emptyWaits_ >= kEmptyWaitsOfALostTerminal) {
+        // Ready again and again with nothing in it: the input is at its end
+        // or gone (the terminal was closed without a hang-up signal).
+        // Nobody can answer any more: the program ends as on a hang-up
+        // instead of waking on at full speed.
+        throw TerminateRequest(SIGHUP);
+      }
+    }
+    inputReady = false;
+    int timeoutMs = -1;
+    if (deadline) {
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(*deadline - Steady::now()).count();
+      if (left <= 0) return Key::None();
+      timeoutMs = static_cast<int>(std::min<long long>(left, INT_MAX));
+    }
+    pollfd fds[2] = {{gWakePipe[0], POLLIN, 0}, {inFd_, POLLIN, 0}};
+    const nfds_t count = running && inFd_ >= 0 ? 2 : 1;
+    const int rc = ::poll(fds, count, timeoutMs);
+    if (rc < 0) continue;  // a signal: its note is looked at above
+    if (rc == 0) {
+      emptyWaits_ = 0;
       return Key::None();
     }
-    return FromKeyCode(ch);
+    if (fds[0].revents != 0) DrainWakePipe();
+    if (count == 2 && fds[1].revents != 0) inputReady = true;
   }
-  return FromCharacter(ch);
+}
+
+void CursesTerminal::DiscardTypeAhead() {
+  if (ended_ || suspended_) return;
+  Select();
+  flushinp();
+  // Input that is no terminal (or bytes curses had not taken in yet) is read
+  // and dropped as well.
+  Key key;
+  while (ReadKey(key) != Read::kNothing) {
+  }
 }
 
 void CursesTerminal::Beep() {

@@ -10,9 +10,12 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/devices.h"
@@ -36,14 +39,18 @@ class TerminalTooSmall : public std::runtime_error {
 
 // The signal (SIGTERM, SIGHUP, SIGINT or SIGQUIT) that asked the program to
 // end, or 0.  Set by the handlers InstallTerminateHandlers installs; the
-// terminal's Poll turns it into a TerminateRequest.
+// terminal's Poll and Wait turn it into a TerminateRequest.
 int PendingTerminateSignal();
 
 // Installs handlers for SIGTERM, SIGHUP, SIGINT and SIGQUIT that only note
-// the signal.  Call before the terminal starts, so that curses keeps its
-// hands off these signals and the program can unwind and restore the
-// terminal in order.
+// the signal and wake a waiting keyboard.  Call before the terminal starts,
+// so that curses keeps its hands off these signals and the program can
+// unwind and restore the terminal in order.
 void InstallTerminateHandlers();
+
+// The one-line notice shown instead of the picture while the terminal is
+// smaller than 80 columns and 25 rows.
+std::string SizeNotice(int columns, int rows);
 
 class CursesTerminal : public Display, public Keyboard, public Speaker {
  public:
@@ -58,10 +65,22 @@ class CursesTerminal : public Display, public Keyboard, public Speaker {
 
   // Display: sends the cells that changed since the last call.
   void Present(const Screen& screen) override;
-  // Keyboard: waits at most about 10 ms for a key.  Throws TerminateRequest
-  // once a terminate signal has arrived, and (as SIGHUP) when the input has
-  // ended or the terminal is gone.
+  // Keyboard: Poll waits at most about 10 ms for a key; Wait sleeps until a
+  // key comes (or its limit passes), woken by nothing else but the signals
+  // below.  Both throw TerminateRequest once a terminate signal has arrived,
+  // and (as SIGHUP) when the input has ended or the terminal is gone.
+  //
+  // While waiting they also look after the terminal: Ctrl-L draws the whole
+  // picture again (it never reaches the program as a key); Ctrl-Z hands the
+  // terminal back and stops the program, and when it is continued the
+  // terminal modes are set again and the whole picture is sent; a terminal
+  // made smaller than 80 x 25 shows SizeNotice instead of the picture (keys
+  // typed meanwhile are dropped, as nobody can see what they would do) and
+  // gets the picture back when it is large enough again.
   Key Poll() override;
+  Key Wait(std::optional<std::chrono::milliseconds> limit) override;
+  // Drops what was typed and not read yet.
+  void DiscardTypeAhead() override;
   // Speaker: the terminal bell.
   void Beep() override;
 
@@ -103,9 +122,24 @@ class CursesTerminal : public Display, public Keyboard, public Speaker {
   // Sends normal attributes and puts the cursor on the last row, before the
   // terminal goes back to its normal modes; curses learns where it is.
   void ParkForHandOver();
-  // Draws the picture last presented again, on a cleared terminal.
+  // Draws the picture last presented again, on a cleared terminal (or the
+  // size notice while the terminal is too small).
   void RedrawShown();
   void Select() const;
+  // Sends a terminfo string through curses' output routine, which obeys
+  // the padding it asks for instead of printing it.
+  void Emit(const std::string& control, int affectedLines = 1);
+  // One read of what curses holds or the terminal has sent, without
+  // waiting (but for the rest of a key's sequence).
+  enum class Read { kKey, kConsumed, kNothing };
+  Read ReadKey(Key& key);
+  // Acts on the stop, continue and window-size signals noted since the
+  // last look.
+  void TakeSignals();
+  void StopForJobControl();
+  // Reads the terminal's size anew and follows it.
+  void FollowSize();
+  bool TooSmall() const { return lines_ < Screen::kRows || columns_ < Screen::kCols; }
 
   ::screen* term_ = nullptr;
   std::FILE* out_ = nullptr;
@@ -130,7 +164,8 @@ class CursesTerminal : public Display, public Keyboard, public Speaker {
   bool repaintAll_ = true;
   int cursorShown_ = -1;  // cursor visibility last set
   int cursorRow_ = 0, cursorCol_ = 0;
-  int emptyWaits_ = 0;  // polls in a row whose wait ended at once
+  int emptyWaits_ = 0;  // reads in a row that found the input ready but empty
+  int inFd_ = -1, outFd_ = -1;
 };
 
 }  // namespace vantrel

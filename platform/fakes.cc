@@ -23,6 +23,18 @@ ScriptedKeyboard& ScriptedKeyboard::Idle(int n) {
   return *this;
 }
 
+ScriptedKeyboard& ScriptedKeyboard::Ahead(std::string_view text) {
+  for (char c : text) steps_.emplace_back(AheadKey{Key::Char(static_cast<unsigned char>(c))});
+  return *this;
+}
+
+void ScriptedKeyboard::DiscardTypeAhead() {
+  while (!steps_.empty() && std::holds_alternative<AheadKey>(steps_.front())) {
+    steps_.pop_front();
+    ++discarded;
+  }
+}
+
 Key ScriptedKeyboard::Poll() {
   ++polls;
   for (;;) {
@@ -30,6 +42,11 @@ Key ScriptedKeyboard::Poll() {
     auto& step = steps_.front();
     if (auto* k = std::get_if<Key>(&step)) {
       Key key = *k;
+      steps_.pop_front();
+      return key;
+    }
+    if (auto* ahead = std::get_if<AheadKey>(&step)) {
+      Key key = ahead->key;
       steps_.pop_front();
       return key;
     }

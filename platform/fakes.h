@@ -43,16 +43,25 @@ class ScriptedKeyboard : public Keyboard {
   ScriptedKeyboard& Then(Action a);
   // `n` polls that return no key.
   ScriptedKeyboard& Idle(int n);
+  // Characters of `text` typed ahead: already waiting at this point of the
+  // script, so that DiscardTypeAhead drops them; otherwise read as typed.
+  ScriptedKeyboard& Ahead(std::string_view text);
 
   Key Poll() override;
+  // Drops the typed-ahead keys at the front of the script.
+  void DiscardTypeAhead() override;
   bool Done() const { return steps_.empty(); }
   int polls = 0;
+  int discarded = 0;  // typed-ahead keys dropped
 
  private:
   struct IdleSteps {
     int n;
   };
-  std::deque<std::variant<Key, Action, IdleSteps>> steps_;
+  struct AheadKey {
+    Key key;
+  };
+  std::deque<std::variant<Key, Action, IdleSteps, AheadKey>> steps_;
 };
 
 class ManualClock : public Clock {

@@ -1,9 +1,13 @@
 // The keyboard, read by polling: a poll returns a character, an extended key
 // (a NUL character followed by its scan code, as the PC keyboard reports
-// Up, Down, the function keys and the like), or nothing.
+// Up, Down, the function keys and the like), or nothing.  A program that
+// has nothing to do until a key comes waits for it instead, so that an idle
+// program does not wake the processor at all.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace vantrel {
@@ -45,6 +49,16 @@ class Keyboard {
   // few milliseconds for input so that a program waiting for a key does not
   // keep a processor busy.
   virtual Key Poll() = 0;
+  // Waits for a key: until one arrives when `limit` is empty, otherwise at
+  // most `limit` (Key::None() when none came in that time).  A keyboard
+  // that cannot wait polls once.
+  virtual Key Wait(std::optional<std::chrono::milliseconds> limit) {
+    (void)limit;
+    return Poll();
+  }
+  // Drops the keys typed but not read yet, so that the next key read is one
+  // pressed from now on.  A keyboard without type-ahead has none to drop.
+  virtual void DiscardTypeAhead() {}
 };
 
 // Thrown out of a poll when the user or the system asked the program to end

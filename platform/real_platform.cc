@@ -90,6 +90,10 @@ void TerminalShell::RunInteractive() {
   terminal_.Resume();
 }
 
+RealPlatform::OnATerminal::OnATerminal() {
+  if (isatty(STDOUT_FILENO) != 1) throw NotATerminal();
+}
+
 RealPlatform::RealPlatform() : terminal_(stdout, stdin, nullptr) {}
 
 Platform RealPlatform::Get() {

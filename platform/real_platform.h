@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/curses_terminal.h"
@@ -36,23 +37,36 @@ class TerminalShell : public Shell {
   CursesTerminal& terminal_;
 };
 
+// Standard output is a file or a pipe (`./run.sh | tee log`): the program
+// draws on a terminal and cannot start.
+class NotATerminal : public std::runtime_error {
+ public:
+  NotATerminal() : std::runtime_error("standard output is not a terminal") {}
+};
+
 class RealPlatform {
  public:
   // Installs the terminate-signal handlers, then starts the terminal on
-  // standard input and output.  Throws TerminalTooSmall (or another
-  // std::runtime_error) with the terminal untouched.
+  // standard input and output.  Throws NotATerminal when standard output is
+  // no terminal, TerminalTooSmall (or another std::runtime_error), with the
+  // terminal untouched.
   RealPlatform();
 
   Platform Get();
   CursesTerminal& Terminal() { return terminal_; }
 
  private:
-  // Constructed before the terminal, so that the handlers are in place
-  // before curses starts.
+  // Constructed before the terminal: standard output is looked at before
+  // curses is started on it, and the handlers are in place before curses
+  // starts.
+  struct OnATerminal {
+    OnATerminal();
+  };
   struct TerminateHandlers {
     TerminateHandlers() { InstallTerminateHandlers(); }
   };
 
+  OnATerminal onATerminal_;
   TerminateHandlers handlers_;
   CursesTerminal terminal_;
   SystemClock clock_;

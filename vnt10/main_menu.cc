@@ -176,7 +176,7 @@ void MainMenu(Program& p) {
   std::string pending;
   while (pending.empty()) {
     Colour(p, 15, 0);
-    Key k = PollKey(p);
+    Key k = WaitKey(p);
     if (k.Is(keys::kEnter)) {
       k = Key::Char(static_cast<unsigned char>('1' + (st.Highlight - kFirstRow)));
     } else if (k.Is(keys::kEscape)) {

@@ -18,9 +18,9 @@ void ShowTitle(Program& p, int record) {
 // Waits until a key is pressed or 45 seconds have passed.
 void WaitForKeyOrTimeout(Program& p) {
   const std::int64_t start = p.io.clock.MonotonicMs();
-  for (;;) {
-    if (!PollKey(p).IsNone()) return;
-    if (p.io.clock.MonotonicMs() - start >= kTitleWaitMs) return;
+  for (std::int64_t waited = 0; waited < kTitleWaitMs;
+       waited = p.io.clock.MonotonicMs() - start) {
+    if (!NextKey(p, kTitleWaitMs - waited).IsNone()) return;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -276,6 +277,95 @@ TEST(TerminalKeys, InputThatEndsStopsThePollingAsAHangUp) {
     signal = r.signal;
   }
   EXPECT_EQ(signal, SIGHUP);
+}
+
+// A picture with every colour pair, blinking text and line characters, so
+// that every control string the back-end knows is sent.
+Screen EveryLook() {
+  Screen s;
+  for (int fg = 0; fg < 32; ++fg)
+    for (int bg = 0; bg < 8; ++bg) {
+      s.SetColour(fg, bg);
+      s.PrintAt(1 + bg, 1 + fg * 2, "\xC4\xCD");
+    }
+  s.SetColour(7, 0);
+  s.PrintAt(20, 5, "PADDED");
+  s.PrintAt(25, 79, "\xDB\xDB");
+  s.Locate(12, 40);
+  return s;
+}
+
+TEST(TerminalOutput, PaddingIsObeyedNeverPrinted) {
+  // vt100 and vt220 ask for delays ("$<5>") in their control strings; they
+  // must be turned into waits (or nothing), never reach the terminal as text.
+  for (const char* term :
+       {"xterm", "xterm-256color", "screen", "tmux-256color", "linux", "vt100", "vt220", "ansi"}) {
+    SCOPED_TRACE(term);
+    PipeTerminal t(80, 25, term);
+    Screen s = EveryLook();
+    t->Present(s);
+    s.SetColour(14, 1);
+    s.PrintAt(20, 5, "CHANGED");
+    t->Present(s);
+    t.Type("\x0c");  // Ctrl-L: everything again
+    EXPECT_EQ(Describe(t.Keys()), "(none)");
+    t->Suspend();
+    t->Resume();
+    t->Present(s);
+    const std::string out = t.Output();
+    EXPECT_EQ(out.find("$<"), std::string::npos) << out.substr(0, 400);
+    EXPECT_NE(out.find("CHANGED"), std::string::npos);
+  }
+}
+
+TEST(TerminalKeys, CtrlLRepaintsTheWholePictureAndIsNoKey) {
+  PipeTerminal t(80, 25);
+  Screen s;
+  s.PrintAt(3, 3, "STEADY");
+  s.PrintAt(24, 1, "BOTTOM");
+  t->Present(s);
+  t.Output();
+  t.Type("a\x0c" "b");
+  EXPECT_EQ(Describe(t.Keys()), Describe({Key::Char('a'), Key::Char('b')}));
+  // Nothing changed in the picture, yet all of it went out again.
+  const std::string out = t.Output();
+  EXPECT_NE(out.find("STEADY"), std::string::npos);
+  EXPECT_NE(out.find("BOTTOM"), std::string::npos);
+}
+
+TEST(TerminalKeys, WaitSleepsUntilAKeyOrItsLimit) {
+  using std::chrono::milliseconds;
+  using Steady = std::chrono::steady_clock;
+  PipeTerminal t(80, 25);
+  auto elapsed = [](Steady::time_point since) {
+    return std::chrono::duration_cast<milliseconds>(Steady::now() - since).count();
+  };
+  // With a limit and no key: nothing, and not before the limit.
+  auto start = Steady::now();
+  EXPECT_TRUE(t->Wait(milliseconds(300)).IsNone());
+  EXPECT_GE(elapsed(start), 300);
+  // Without a limit: the key typed later, however long it takes.
+  start = Steady::now();
+  std::thread typist([&] {
+    std::this_thread::sleep_for(milliseconds(400));
+    t.Type("k");
+  });
+  const Key k = t->Wait(std::nullopt);
+  typist.join();
+  EXPECT_EQ(Describe({k}), Describe({Key::Char('k')}));
+  EXPECT_GE(elapsed(start), 350);
+  // A key already waiting comes at once.
+  t.Type("\x1bOA");
+  EXPECT_EQ(Describe({t->Wait(milliseconds(0))}), Describe({Key::Extended(scan::kUp)}));
+}
+
+TEST(TerminalKeys, TypeAheadIsDiscarded) {
+  PipeTerminal t(80, 25);
+  t.Type("abc\x1b[B");
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  t->DiscardTypeAhead();
+  t.Type("d");
+  EXPECT_EQ(Describe(t.Keys()), Describe({Key::Char('d')}));
 }
 
 }  // namespace

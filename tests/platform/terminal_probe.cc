@@ -75,7 +75,7 @@ int Run() {
     p.screen.Locate(kCursorRow, kCursorCol);
     p.display.Present(p.screen);
     for (;;) {
-      Key k = p.keyboard.Poll();
+      Key k = p.keyboard.Wait(std::nullopt);
       if (k.IsNone()) continue;
       log += Token(k);
       p.screen.SetColour(7, 0);

@@ -409,11 +409,19 @@ TEST_F(TerminalInTmux, PictureComesBackWhenTheTerminalIsResized) {
   Tmux tmux(80, 25, PaneCommand("TERM=tmux-256color LANG=C.UTF-8"));
   ASSERT_TRUE(tmux.Started());
   ASSERT_TRUE(tmux.WaitForText("PID "));
-  // Shrunk below the picture and grown beyond it again, with no key pressed:
-  // the rows the small terminal lost come back too.
+  // Shrunk below the picture, the terminal says so in one line instead of
+  // showing part of it; keys typed meanwhile are dropped.  Grown beyond it
+  // again, with no key pressed, the whole picture comes back.
   tmux.Do({"resize-window", "-t", "t", "-x", "60", "-y", "15"});
   ASSERT_TRUE(tmux.WaitUntil([&] { return tmux.Query("#{pane_width}x#{pane_height}") == "60x15"; }));
-  ASSERT_TRUE(tmux.WaitUntil([&] { return Line(tmux.Text(), 7) == "HILITE"; })) << tmux.Text();
+  ASSERT_TRUE(tmux.WaitUntil([&] {
+    const std::string text = tmux.Text();
+    return Line(text, 1) == "The window must be at least 80x25; it is 60x15." &&
+           text.find("HILITE") == std::string::npos;
+  })) << tmux.Text();
+  tmux.Keys({"x"});
+  tmux.Do({"resize-window", "-t", "t", "-x", "79", "-y", "30"});
+  ASSERT_TRUE(tmux.WaitForText("The window must be at least 80x25; it is 79x30."));
   tmux.Do({"resize-window", "-t", "t", "-x", "100", "-y", "30"});
   ASSERT_TRUE(tmux.WaitUntil([&] {
     const std::string text = tmux.Text();
@@ -421,6 +429,7 @@ TEST_F(TerminalInTmux, PictureComesBackWhenTheTerminalIsResized) {
            Line(text, 1) == Repeat("\u2500", 20);
   })) << tmux.Text();
   EXPECT_EQ(tmux.Query("#{cursor_flag} #{cursor_x} #{cursor_y}"), "1 32 19");
+  EXPECT_EQ(Line(tmux.Text(), 10), "KEYS:");
 }
 
 TEST_F(TerminalInTmux, TooSmallTerminalGivesTheSizeAndLeavesTheTerminalSane) {
