@@ -1,0 +1,116 @@
+// Writing the transmission file: the menu's build beside the open return, a
+// rebuild giving the same bytes, the return left as it was (its transmission
+// stamp above all), and a file that cannot be written reported with the old
+// file kept and no temporary file left behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/program.h"
+#include "core/return_file.h"
+#include "forms/return_layout.h"
+#include "forms/xmit_record.h"
+#include "tests/support/fixtures.h"
+#include "tests/xmitfile/xmit_fixture.h"
+#include "xmitfile/build_xmit_file.h"
+#include "xmitfile/replace_file.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> FilesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(XmitFileWrite, TheMenuBuildWritesBesideTheReturnAndLeavesTheReturnAsItWas) {
+  testing::TestProgram t;
+  t.UseRealData();
+  Program& p = t.p();
+  p.st.CurrentReturn = "12345678.9RT";
+  ASSERT_TRUE(CreateReturn(p, p.st.CurrentReturn));
+  WriteField(p, 11, "123456789");
+  WriteField(p, 9, "SMITH");
+  WriteField(p, 4534, "250");
+  // An earlier transmission's stamp.
+  ASSERT_TRUE(p.channel.WriteBytes(static_cast<int>(returnfile::kStampDate), "122489093015"));
+  const std::string before = p.channel.ReadBytes(1, static_cast<int>(returnfile::kFileSize));
+
+  std::string reason;
+  ASSERT_TRUE(BuildXmitFile(p, 0, &reason)) << reason;
+  const std::string first = t.folder.Read("12345678.9XT");
+  XmitFile file = SplitXmitFile(first);
+  ASSERT_TRUE(file.ok) << file.fault;
+  ASSERT_EQ(file.records.size(), 4u);
+  EXPECT_EQ(file.records[2].text, "0045****[SCH A     01PG01 123456789][010]250#");
+  EXPECT_EQ(p.channel.ReadBytes(1, static_cast<int>(returnfile::kFileSize)), before);
+  EXPECT_TRUE(p.channel.IsOpen());
+  // The last progress text stays on row 23.
+  EXPECT_EQ(t.Row(23), "Processing Form 8606(s)" + std::string(57, ' '));
+
+  ASSERT_TRUE(BuildXmitFile(p, 0, &reason)) << reason;
+  EXPECT_EQ(t.folder.Read("12345678.9XT"), first);
+  p.channel.Close();
+  EXPECT_EQ(FilesIn(t.folder.path()),
+            (std::vector<std::string>{"12345678.9RT", "12345678.9XT", "FORM.DAT", "SCREENS.DAT"}));
+}
+
+TEST(XmitFileWrite, FormTypes1And2AreShownInThePlainColour) {
+  for (int type : {1, 2}) {
+    testing::TestProgram t;
+    t.UseRealData();
+    Program& p = t.p();
+    p.st.CurrentReturn = "12345678.9RT";
+    ASSERT_TRUE(CreateReturn(p, p.st.CurrentReturn));
+    Colour(p, 14, 1);
+    std::string reason;
+    ASSERT_TRUE(BuildXmitFile(p, type, &reason)) << reason;
+    EXPECT_EQ(t.screen().At(23, 1).fg, 7) << type;
+    EXPECT_EQ(t.screen().At(23, 1).bg, 0) << type;
+  }
+}
+
+TEST(XmitFileWrite, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays) {
+  testing::TempFolder folder;
+  folder.Write("OLD.XT", "old bytes");
+  // A folder standing where the file goes cannot be replaced by a file.
+  fs::create_directory(folder.path() / "12345678.9XT");
+  folder.Write("12345678.9XT/keep", "x");
+  struct Case {
+    const char* what;
+    fs::path path;
+  };
+  const Case cases[] = {
+      {"a folder in the file's place", folder.path() / "12345678.9XT"},
+      {"a folder that does not exist", folder.path() / "missing" / "12345678.9XT"},
+  };
+  for (const Case& c : cases) {
+    std::string reason;
+    EXPECT_FALSE(ReplaceFileAtomically(c.path, "new bytes", &reason)) << c.what;
+    EXPECT_NE(reason.find("12345678.9XT"), std::string::npos) << c.what << ": " << reason;
+  }
+  EXPECT_TRUE(fs::is_directory(folder.path() / "12345678.9XT"));
+  EXPECT_EQ(folder.Read("OLD.XT"), "old bytes");
+  EXPECT_EQ(FilesIn(folder.path()), (std::vector<std::string>{"12345678.9XT", "OLD.XT"}));
+}
+
+TEST(XmitFileWrite, ANewFileReplacesTheOldOneWhole) {
+  testing::TempFolder folder;
+  folder.Write("12345678.9XT", std::string(5000, 'o'));
+  std::string reason;
+  ASSERT_TRUE(ReplaceFileAtomically(folder.path() / "12345678.9XT", "short", &reason)) << reason;
+  EXPECT_EQ(folder.Read("12345678.9XT"), "short");
+  EXPECT_EQ(FilesIn(folder.path()), std::vector<std::string>{"12345678.9XT"});
+}
+
+TEST(XmitFileWrite, TheFileIsNamedAfterTheReturn) {
+  EXPECT_EQ(XmitFileName("12345678.9RT"), "12345678.9XT");
+  EXPECT_EQ(XmitFileName("98765432.1RT  "), "98765432.1XT");
+}
+
+}  // namespace
+}  // namespace vantrel

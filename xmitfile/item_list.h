@@ -1,0 +1,56 @@
+// The items of the page being built: each a tag number, used only for the
+// order, and the item text ("[060]" followed by the value).  A page's items
+// are collected from its fields, the page's own rules add or rewrite some,
+// and a stable sort puts them in tag-number order before they are joined
+// into the record.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/field_params.h"
+#include "core/return_fields.h"
+
+namespace vantrel {
+
+struct XmitItemEntry {
+  int tagNumber = 0;
+  std::string text;  // tag text and value
+  // The value: the text after its first "]".
+  std::string_view Value() const;
+};
+
+struct ItemList {
+  std::vector<XmitItemEntry> entries;
+  int ItemCount() const { return static_cast<int>(entries.size()); }
+};
+
+// `CollectItems(first, last)`: refills the list with one item per field
+// first..last whose value is not empty after trailing blanks and NULs are
+// removed, in field order.  A field without a tag gives no item.
+void CollectItems(ItemList& list, const ReturnFields& fields, const FieldParamFile& table,
+                  int first, int last);
+// `AddItem(number, text)`: appends an item.
+void AddItem(ItemList& list, int number, std::string text);
+// `SortItems`: ascending tag numbers; equal numbers keep their order.
+void SortItems(ItemList& list);
+// `JoinItems`: the item texts in list order, appended to `out`.
+void JoinItems(const ItemList& list, std::string& out);
+std::string JoinItems(const ItemList& list);
+
+// `FinishRecord(text)`: the record's first four characters become its length
+// (the "#" already appended), four digits; a longer length keeps its last
+// four digits.
+void FinishRecord(std::string& record);
+
+// A number as `width` decimal digits with leading zeros, keeping the last
+// digits of a number too large for the width.
+std::string Digits(long value, std::size_t width);
+
+// The tag number of a FORM.DAT tag: characters 2 to 5 read as a number.
+int XmitTagNumber(std::string_view xmitTag);
+// The tag text of a FORM.DAT tag: the tag without its trailing blanks.
+std::string_view XmitTagText(std::string_view xmitTag);
+
+}  // namespace vantrel
