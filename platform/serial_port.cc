@@ -227,8 +227,14 @@ SerialError TermiosSerialPort::Read(std::string& out, std::size_t max) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n == 0 || errno == EAGAIN) break;
-    return FailErrno(SerialError::kOther, errno);
+    if (n < 0 && errno != EAGAIN) return FailErrno(SerialError::kOther, errno);
+    if (n == 0) {
+      // Nothing to read, or the far end of the line is gone for good.
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+        return Fail(SerialError::kOther, "the line was hung up");
+    }
+    break;
   }
   return SerialError::kNone;
 }
