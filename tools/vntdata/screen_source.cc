@@ -211,7 +211,8 @@ void ReadScreenSource(const std::string& path, std::vector<SourceScreen>& out,
     }
     // Markers with at= first, then the rest in reading order.
     for (std::size_t k = 0; k < sc.fields.size(); ++k) {
-      auto [ar, ac] = ats[k];
+      const auto ar = ats[k].first;
+      const auto ac = ats[k].second;
       if (ar == 0) continue;
       auto it = std::find_if(markers.begin(), markers.end(),
                              [&](const Marker& m) { return m.row == ar && m.col == ac; });
