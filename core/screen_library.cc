@@ -1,6 +1,13 @@
 // Screen library and screen helpers.  See screen_library.h.
 #include "core/screen_library.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "core/program.h"
 #include "forms/screen_image.h"
 #include "core/startup_fault.h"
@@ -11,10 +18,20 @@ namespace vantrel {
 void ScreenLibrary::Open(const std::filesystem::path& path, int neededRecords) {
   Close();
   const std::string name = path.filename().string();
-  std::FILE* f = std::fopen(path.string().c_str(), "rb");
-  if (!f) throw StartupFault(name + ": the screen library cannot be opened.");
-  std::fseek(f, 0, SEEK_END);
-  long size = std::ftell(f);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    throw StartupFault(name + ": the screen library cannot be opened: " + std::strerror(errno) + ".");
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw StartupFault(name + ": the screen library cannot be opened: it is not a file.");
+  }
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    ::close(fd);
+    throw StartupFault(name + ": the screen library cannot be opened: " + std::strerror(errno) + ".");
+  }
+  const long size = static_cast<long>(st.st_size);
   if (size <= 0) {
     std::fclose(f);
     throw StartupFault(name + ": the screen library is empty.");
