@@ -4,10 +4,9 @@
 
 #include <cstdio>
 
-#include "checks/check_1040.h"
+#include "checks/check_return.h"
 #include "checks/error_file.h"
 #include "core/program.h"
-#include "core/return_fields.h"
 #include "core/return_file.h"
 #include "core/screen_library.h"
 
@@ -31,26 +30,20 @@ std::vector<std::string> CheckOpenReturn(Program& p, int formType) {
   st.ErrorCount = 0;
   PrintAt(p, kCountRow, 1, "Number of Errors Encountered:   0");
 
-  // A run reads over a thousand fields: the return is read once, and the
-  // only writes (street and city) go on to the file as well.
-  ReturnImage image(p.fieldParams);
-  image.LoadFrom(p.channel);
-  ChannelFields file(p.fieldParams, p.channel);
-  image.SetWriteThrough(&file);
+  const CheckResult run = CheckReturn(p.fieldParams, p.channel, formType, [&](int count) {
+    PrintAt(p, kCountRow, kCountCol, std::to_string(count));
+  });
+  st.ErrorCount = static_cast<int>(run.errors.size());
 
-  CheckRun run(image, [&](int count) { PrintAt(p, kCountRow, kCountCol, std::to_string(count)); });
-  RunCheck(run, formType);
-  st.ErrorCount = run.ErrorCount();
-
-  if (run.WriteFailed())
+  if (run.writeFailed)
     Continue(p, "Cannot write the street and city back into " + st.CurrentReturn + ".");
   if (st.ErrorCount > 0) {
     const std::string name = ErrorFileName(st.CurrentReturn);
     std::string reason;
-    if (!WriteErrorFile(p.PathOf(name), run.ErrorList(), &reason))
+    if (!WriteErrorFile(p.PathOf(name), run.errors, &reason))
       Continue(p, "Cannot write the error file " + name + ": " + reason + ".");
   }
-  return run.ErrorList();
+  return run.errors;
 }
 
 void StampBuildTime(Program& p) {

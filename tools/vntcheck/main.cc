@@ -1,0 +1,94 @@
+// vntcheck RETURNFILE FORMTYPE [--data DIR]: checks one return as the main
+// menu's "Validate & Build an Xmit File" does, for a preparer who checks a
+// folder of returns in one go.  FORMTYPE is 0 (Form 1040), 1 (Form 1040A) or
+// 2 (Form 1040EZ).  FORM.DAT comes from the return file's folder, or from
+// DIR.  Each message of the error list goes to standard output on a line of
+// its own, in order and exactly as stored; nothing else does.  Like the
+// menu's run it writes the left-justified street and city back into the
+// return; it writes no error file.
+//
+// Exit status: 0 no error found, 1 errors found, 2 the files cannot be used
+// (with a message on standard error).
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "checks/check_return.h"
+#include "core/field_params.h"
+#include "core/return_file.h"
+#include "core/startup_fault.h"
+
+namespace {
+
+constexpr int kClean = 0;
+constexpr int kErrorsFound = 1;
+constexpr int kCannotUse = 2;
+
+int Usage() {
+  std::fprintf(stderr, "usage: vntcheck RETURNFILE FORMTYPE [--data DIR]\n"
+                       "  FORMTYPE 0 Form 1040, 1 Form 1040A, 2 Form 1040EZ\n");
+  return kCannotUse;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "vntcheck: %s\n", message.c_str());
+  return kCannotUse;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  std::string returnFile, formType, dataDir;
+  bool haveData = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--data") {
+      if (i + 1 >= argc || haveData) return Usage();
+      dataDir = argv[++i];
+      haveData = true;
+    } else if (returnFile.empty()) {
+      returnFile = arg;
+    } else if (formType.empty()) {
+      formType = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (returnFile.empty() || formType.empty()) return Usage();
+  if (formType != "0" && formType != "1" && formType != "2")
+    return Fail("the form type must be 0 (Form 1040), 1 (Form 1040A) or 2 (Form 1040EZ), not \"" + formType + "\"");
+
+  const fs::path returnPath = returnFile;
+  std::error_code ec;
+  if (!fs::is_regular_file(returnPath, ec))
+    return Fail("cannot use the return file " + returnFile + ": " +
+                (ec ? ec.message() : fs::exists(returnPath) ? "not a regular file" : "No such file or directory"));
+  const fs::path data = haveData ? fs::path(dataDir) : returnPath.parent_path().empty() ? fs::path(".")
+                                                                                         : returnPath.parent_path();
+
+  vantrel::FieldParamFile table;
+  try {
+    table.Open(data / "FORM.DAT");
+  } catch (const vantrel::StartupFault& fault) {
+    return Fail(std::string(fault.what()) + " (in the folder " + data.string() + ")");
+  }
+
+  vantrel::ReturnChannel channel;
+  errno = 0;
+  if (!channel.Open(returnPath))
+    return Fail("cannot open the return file " + returnFile + ": " + (errno ? std::strerror(errno) : "open failed"));
+
+  const vantrel::CheckResult result = vantrel::CheckReturn(table, channel, formType[0] - '0');
+  channel.Close();
+  for (const std::string& message : result.errors) {
+    std::fwrite(message.data(), 1, message.size(), stdout);
+    std::fputc('\n', stdout);
+  }
+  if (std::fflush(stdout) != 0) return Fail(std::string("cannot write the messages: ") + std::strerror(errno));
+  if (result.writeFailed) return Fail("cannot write the street and city back into " + returnFile);
+  return result.errors.empty() ? kClean : kErrorsFound;
+}
