@@ -233,7 +233,8 @@ struct XmitFile {
 // when a record's length is not four digits or is shorter than a head, when
 // a length runs past the end, when a record does not end with "#", when a
 // record lacks "****", when the last record is not the summary record (or a
-// summary record stands before the last), or when the file is empty.
+// summary record stands before the last), or when the file is empty.  The
+// records are views into `bytes`, which must outlive them.
 XmitFile SplitXmitFile(std::string_view bytes);
 
 // Splits a page record's items.  Bytes before the first "[" (which a well
