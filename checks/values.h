@@ -29,6 +29,13 @@ int Length(std::string_view text);
 // minus ("500-"); its amount is the number without the sign, 500.
 double Amount(std::string_view text);
 
+// True when the text, without the blanks around it, ends in a minus: the way
+// a loss is written ("2500-").
+inline bool EndsInMinus(std::string_view text) {
+  const std::string_view t = Trim(text);
+  return !t.empty() && t.back() == '-';
+}
+
 // True when `part` occurs anywhere in `text`.
 inline bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
