@@ -2,9 +2,12 @@
 #include "core/return_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "core/program.h"
 #include "forms/return_layout.h"
@@ -26,26 +29,82 @@ bool WriteAll(int fd, const char* data, std::size_t size, off_t at) {
 
 }  // namespace
 
+bool ReturnChannel::Fail(const std::string& reason) {
+  failReason_ = reason;
+  return false;
+}
+
+bool ReturnChannel::FailErrno(int error) { return Fail(std::strerror(error)); }
+
+namespace {
+
+// Puts `from` in place as `to`, unless `to` exists already.
+int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without that kind of rename: a second link, then the
+  // temporary name goes.
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  ::unlink(from.c_str());
+  return 0;
+}
+
+// Makes the new name itself durable.
+void SyncFolder(const std::filesystem::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
 bool ReturnChannel::Create(const std::filesystem::path& path) {
   Close();
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
+  failReason_.clear();
+  // The temporary name matches no return pattern ("*.?RT"), so a scan never
+  // lists a file that is still being written.
+  std::string temp = path.string() + ".XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return FailErrno(errno);
+  auto abandon = [&](int error) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return FailErrno(error);
+  };
   const std::string block(returnfile::kBlockSize, ' ');
   for (std::size_t b = 0; b < returnfile::kBlocks; ++b) {
+    if (int e = Injected("write")) return abandon(e);
+    errno = 0;
     if (!WriteAll(fd, block.data(), block.size(),
-                  static_cast<off_t>(b * returnfile::kBlockSize))) {
-      ::close(fd);
-      return false;
-    }
+                  static_cast<off_t>(b * returnfile::kBlockSize)))
+      return abandon(errno != 0 ? errno : EIO);
   }
+  if (int e = Injected("sync")) return abandon(e);
+  if (::fsync(fd) != 0) return abandon(errno);
+  if (int e = Injected("rename")) return abandon(e);
+  if (int e = RenameWithoutReplacing(temp, path)) return abandon(e);
+  SyncFolder(path.parent_path());
   fd_ = fd;
   return true;
 }
 
 bool ReturnChannel::Open(const std::filesystem::path& path) {
   Close();
+  failReason_.clear();
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return FailErrno(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int e = errno;
+    ::close(fd);
+    return FailErrno(e);
+  }
+  if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) != returnfile::kFileSize) {
+    ::close(fd);
+    return Fail("damaged: " + std::to_string(st.st_size) + " bytes, not " +
+                std::to_string(returnfile::kFileSize));
+  }
   fd_ = fd;
   return true;
 }
@@ -90,6 +149,12 @@ bool CreateReturn(Program& p, std::string_view name) {
 }
 
 bool OpenReturn(Program& p, std::string_view name) { return p.channel.Open(p.PathOf(name)); }
+
+std::string ReturnFileFailure(const Program& p, std::string_view verb, std::string_view name) {
+  std::string message = "Cannot " + std::string(verb) + " the return file " + std::string(name);
+  if (!p.channel.FailReason().empty()) message += ": " + p.channel.FailReason();
+  return message + ".";
+}
 
 void CloseReturn(Program& p) { p.channel.Close(); }
 

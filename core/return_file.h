@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,27 @@ class ReturnChannel {
   ReturnChannel& operator=(const ReturnChannel&) = delete;
   ~ReturnChannel() { Close(); }
 
-  // Creates the file as 25 blocks of 2679 blanks and keeps it open.
+  // Creates the file as 25 blocks of 2679 blanks and keeps it open.  The
+  // file appears whole or not at all: it is written under a temporary name
+  // in the same folder, synced and only then renamed into place, so that a
+  // full disk or a crash never leaves a short return behind.  An existing
+  // file of that name is never replaced.
   bool Create(const std::filesystem::path& path);
-  // Opens an existing file for reading and writing.
+  // Opens an existing file for reading and writing.  A file whose size is
+  // not that of a return (cut short, or something else under a return's
+  // name) is refused untouched: writing into it would fill the gap with
+  // NULs.
   bool Open(const std::filesystem::path& path);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // Why the last Create or Open failed, in the system's words ("Permission
+  // denied") or as the damage found; empty after a success.
+  const std::string& FailReason() const { return failReason_; }
+
+  // The steps of a create, for tests that make one of them fail: called
+  // with "write", "sync" and "rename" before each; a nonzero result is the
+  // error number the step fails with.
+  std::function<int(std::string_view step)> injectFault;
 
   // `length` bytes from 1-based byte `position`; bytes past the end of the
   // file read as blanks.
@@ -33,7 +49,12 @@ class ReturnChannel {
   bool WriteBytes(int position, std::string_view text);
 
  private:
+  bool Fail(const std::string& reason);
+  bool FailErrno(int error);
+  int Injected(std::string_view step) const { return injectFault ? injectFault(step) : 0; }
+
   int fd_ = -1;
+  std::string failReason_;
 };
 
 // The return file name of a nine-digit SSN: the first eight digits, ".", the
@@ -46,6 +67,10 @@ std::string RelatedName(std::string_view name, std::string_view ending);
 // `CreateReturn(name)` / `OpenReturn(name)` in the working folder.
 bool CreateReturn(Program& p, std::string_view name);
 bool OpenReturn(Program& p, std::string_view name);
+// The message for a create or open of return `name` that failed, with the
+// reason: "Cannot open the return file 12345678.9RT: Permission denied."
+// (`verb` "create" or "open").
+std::string ReturnFileFailure(const Program& p, std::string_view verb, std::string_view name);
 void CloseReturn(Program& p);
 
 // `ReadField(n)`: the Length characters of field n; `WriteField(n, text)`.

@@ -30,9 +30,9 @@ void EditRec(Program& p) {
     if (key.Is(keys::kEnter)) {
       const std::string name = StripTrailing(st.ReturnList[st.Highlight - 4]);
       if (!OpenReturn(p, name)) {
-        // The file went away or cannot be written: say so instead of
-        // working on nothing.
-        Continue(p, "Cannot open the return file " + name + ".");
+        // The file went away, cannot be written or is damaged: say why
+        // instead of working on nothing.
+        Continue(p, ReturnFileFailure(p, "open", name));
         continue;
       }
       st.CurrentReturn = name;

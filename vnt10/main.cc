@@ -1,11 +1,13 @@
 // VNT10: the main program.  It works in the current directory, takes no
 // arguments, and hands the terminal back in its normal state on every way
 // out: the end of the main menu, a data-file fault, an error, or a signal to
-// stop (hang-up, termination, interrupt).
+// stop (hang-up, termination, interrupt).  Only one VNT10 works in a folder
+// at a time.
 #include <cstdio>
 #include <exception>
 #include <memory>
 
+#include "vnt10/folder_lock.h"
 #include "vnt10/main_menu.h"
 #include "core/program.h"
 #include "core/startup_fault.h"
@@ -13,6 +15,12 @@
 
 int main() {
   using namespace vantrel;
+  // Taken before the terminal is touched, and held to the end.
+  const FolderLock lock(".");
+  if (lock.HeldByAnother()) {
+    std::fprintf(stderr, "VNT10 cannot start: another VNT10 is using this folder.\n");
+    return 1;
+  }
   std::unique_ptr<RealPlatform> machine;
   try {
     machine = std::make_unique<RealPlatform>();

@@ -67,7 +67,7 @@ void AddReturn(Program& p) {
     if (OpenReturn(p, name)) {
       FormSelect(p);
     } else {
-      Continue(p, "Cannot open the return file " + name + ".");
+      Continue(p, ReturnFileFailure(p, "open", name));
       SAYMainMenu(p);
     }
     CloseReturn(p);
@@ -78,7 +78,7 @@ void AddReturn(Program& p) {
 
   st.CurrentReturn = name;
   if (!CreateReturn(p, name)) {
-    Continue(p, "Cannot create the return file " + name + ".");
+    Continue(p, ReturnFileFailure(p, "create", name));
     SAYMainMenu(p);
     st.Highlight = kFirstRow;
     return;

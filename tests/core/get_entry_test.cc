@@ -2,6 +2,9 @@
 // insert state and the display rule, run on the fake screen and keyboard.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+
 #include "core/get_entry.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/keyscript.h"
@@ -170,6 +173,68 @@ TEST(GetEntryDisplay, MessageShowsOnRowsTwentyFourAndTwentyFive) {
   });
   t.keys().Enter();
   GetEntry(t.p(), 5, 10, kDigits, 4, 0, "");
+}
+
+TEST(GetEntryEnding, AskedToEndWhileTypingKeepsTheTextAsEscapeThenEnds) {
+  struct Case {
+    const char* id;
+    const char* typed;  // the last one a refused key whose message is shown
+    int signal;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"termination while typing", "ab", SIGTERM, "AB"},
+      {"hang-up while a message stands", "ab1", SIGHUP, "AB"},
+      {"interrupt in an empty field", "", SIGINT, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    TestProgram t;
+    t.keys().Type(c.typed).Then([&] { throw TerminateRequest(c.signal); });
+    EXPECT_EQ(GetEntry(t.p(), 5, 10, kLetters, 8, 6, ""), c.result);
+    EXPECT_EQ(t.p().st.EscapeFlag, 1);
+    EXPECT_EQ(t.p().st.FieldMove, 0);
+    // The caller stores the text; the next key read ends the program, and
+    // so does any field opened meanwhile.
+    t.keys().Type("zz");
+    try {
+      GetEntry(t.p(), 6, 10, kLetters, 8, 0, "");
+      ADD_FAILURE() << "the second field was edited";
+    } catch (const TerminateRequest& r) {
+      EXPECT_EQ(r.signal, c.signal);
+    }
+    EXPECT_THROW(WaitKey(t.p()), TerminateRequest);
+  }
+}
+
+TEST(GetEntryMessages, KeysTypedBeforeTheMessageNeverDismissIt) {
+  struct Case {
+    const char* id;
+    const char* allowed;
+    const char* typed;   // read before the refusal
+    const char* ahead;   // already typed when the message appears
+    const char* message;
+    const char* result;  // after a key pressed on the message, then Enter
+  };
+  const Case cases[] = {
+      {"minus in a digits-only amount", kDigits, "-", "250", kInvalid, ""},
+      {"apostrophe in a name", kLetters, "O'", "BRIEN", kInvalid, "O"},
+      {"short field left with Enter", kDigits, "12\r", "34", kShort, "12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    TestProgram t;
+    bool messageSeen = false;
+    t.keys().Type(c.typed).Ahead(c.ahead).Then([&] {
+      messageSeen = t.Row(24, 1, static_cast<int>(std::strlen(c.message))) == c.message;
+    });
+    t.keys().Type(" ").Then([&] { EXPECT_EQ(t.Row(24).find_first_not_of(' '), std::string::npos); });
+    t.keys().Escape();
+    EXPECT_EQ(GetEntry(t.p(), 5, 10, c.allowed, 8, 3, ""), c.result);
+    EXPECT_TRUE(messageSeen) << "the message was dismissed before it was seen";
+    EXPECT_EQ(t.keys().discarded, static_cast<int>(std::strlen(c.ahead)));
+    EXPECT_TRUE(t.keys().Done());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Return files: names, creation, field reads and writes, and the directory scan.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -61,6 +63,92 @@ TEST_F(ReturnFileTest, WriteReachesTheFileAtOnceAndTouchesNoNeighbour) {
   CloseReturn(t.p());
   ASSERT_TRUE(OpenReturn(t.p(), "12345678.9RT"));
   EXPECT_EQ(ReadField(t.p(), 7), "456");
+}
+
+// The names in the folder other than FORM.DAT.
+std::vector<std::string> OtherFiles(const TestProgram& t) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(t.folder.path()))
+    if (e.path().filename() != "FORM.DAT") names.push_back(e.path().filename().string());
+  return names;
+}
+
+TEST_F(ReturnFileTest, CreateThatFailsAtAnyStepLeavesNoFile) {
+  struct Case {
+    const char* step;
+    int error;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"write", ENOSPC,
+       "Cannot create the return file 12345678.9RT: No space left on device."},
+      {"sync", EIO, "Cannot create the return file 12345678.9RT: Input/output error."},
+      {"rename", EACCES, "Cannot create the return file 12345678.9RT: Permission denied."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    TestProgram run;
+    int writes = 0;
+    run.p().channel.injectFault = [&](std::string_view step) {
+      // A full disk shows after part of the file is written.
+      if (step == "write" && ++writes < 10) return 0;
+      return step == c.step ? c.error : 0;
+    };
+    EXPECT_FALSE(CreateReturn(run.p(), "12345678.9RT"));
+    EXPECT_FALSE(run.p().channel.IsOpen());
+    EXPECT_EQ(ReturnFileFailure(run.p(), "create", "12345678.9RT"), c.message);
+    EXPECT_TRUE(OtherFiles(run).empty()) << OtherFiles(run)[0];
+    ListReturns(run.p());
+    EXPECT_EQ(run.p().st.ReturnCount, 0);
+  }
+}
+
+TEST_F(ReturnFileTest, CreateNeverReplacesAFileOfThatName) {
+  const std::string kept(66975, 'K');
+  t.folder.Write("12345678.9RT", kept);
+  EXPECT_FALSE(CreateReturn(t.p(), "12345678.9RT"));
+  EXPECT_EQ(ReturnFileFailure(t.p(), "create", "12345678.9RT"),
+            "Cannot create the return file 12345678.9RT: File exists.");
+  EXPECT_EQ(FileBytes("12345678.9RT"), kept);
+  EXPECT_EQ(OtherFiles(t), std::vector<std::string>{"12345678.9RT"});
+}
+
+TEST_F(ReturnFileTest, FileOfAnotherSizeIsListedButRefusedUntouched) {
+  struct Case {
+    std::size_t size;
+    bool opens;
+  };
+  for (Case c : {Case{0, false}, Case{1000, false}, Case{66974, false}, Case{66976, false},
+                 Case{66975, true}}) {
+    SCOPED_TRACE(c.size);
+    const std::string bytes(c.size, 'Q');
+    t.folder.Write("12345678.9RT", bytes);
+    ListReturns(t.p());
+    EXPECT_EQ(t.p().st.ReturnCount, 1);
+    EXPECT_EQ(OpenReturn(t.p(), "12345678.9RT"), c.opens);
+    EXPECT_EQ(t.p().channel.IsOpen(), c.opens);
+    if (!c.opens) {
+      EXPECT_EQ(ReturnFileFailure(t.p(), "open", "12345678.9RT"),
+                "Cannot open the return file 12345678.9RT: damaged: " + std::to_string(c.size) +
+                    " bytes, not 66975.");
+      WriteField(t.p(), 7, "123");  // nothing is open: nothing is written
+    }
+    EXPECT_EQ(FileBytes("12345678.9RT"), bytes);
+    CloseReturn(t.p());
+  }
+}
+
+TEST_F(ReturnFileTest, OpenNamesTheSystemsReason) {
+  std::filesystem::create_directory(t.folder.path() / "22222222.2RT");
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  for (Case c : {Case{"11111111.1RT", "Cannot open the return file 11111111.1RT: No such file or directory."},
+                 Case{"22222222.2RT", "Cannot open the return file 22222222.2RT: Is a directory."}}) {
+    EXPECT_FALSE(OpenReturn(t.p(), c.name));
+    EXPECT_EQ(ReturnFileFailure(t.p(), "open", c.name), c.message);
+  }
 }
 
 TEST(StripTrailingTest, RemovesOnlyTheTrailingBlanksAndNuls) {
