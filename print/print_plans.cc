@@ -1,4 +1,6 @@
-// The three plan tables, one row a line, as the forms print.  See
+// The three plan tables, one row a line, as the forms print.  Rows of one
+// form stand in the order they are tried: page "01" (and "02") before
+// "other".  See
 // print_plans.h.
 #include "print/print_plans.h"
 
@@ -77,7 +79,8 @@ constexpr PrintPlan kForm1040[] = {
     {"FRM 8283", kFirstPage, "Printing Form 8283", false, {Parse, Screen(79, 2448, 2459), Screen(80, 2460, 2492), Screen(81, 2493, 2500), Break, Screen(82, 2501, 2506), Break, End}},
     {"FRM 8283", kOtherPage, "Printing Form 8283", false, {Parse, Screen(83, 2507, 2511), Screen(84, 2512, 2531), Screen(85, 2532, 2556), Break, Blank(86), Break, End}},
     {"FRM 8582", kFirstPage, "Printing Form 8582", false, {Parse, Screen(87, 2666, 2675), Screen(91, 2676, 2685), Screen(92, 2686, 2695), Break, Screen(93, 2696, 2700), End}},
-    {"FRM 8582", kOtherPage, "Printing Form 8582", false, {Parse, Screen(94, 2701, 2732), Screen(95, 2733, 2765), Break, Screen(96, 2766, 2797), Screen(97, 2798, 2830), Screen(98, 2831, 2863), Break, End}},
+    {"FRM 8582", kSecondPage, "Printing Form 8582", false, {Parse, Screen(94, 2701, 2732), Screen(95, 2733, 2765), Break, Screen(96, 2766, 2797), Screen(97, 2798, 2830), Screen(98, 2831, 2863), Break, End}},
+    {"FRM 8582", kOtherPage, "Printing Form 8582", false, {Parse, Screen(88, 2864, 2890), Screen(89, 2891, 2918), Screen(90, 2919, 2943), Break, End}},
     {"FRM 8606", kAny, "Printing Form 8606", false, {Parse, Screen(99, 2944, 2958), Break, End}},
     kW2,
     kW2G,
@@ -109,6 +112,8 @@ bool PageMatches(PageRule rule, std::string_view page, bool firstRecord) {
       return true;
     case kFirstPage:
       return page == "01";
+    case kSecondPage:
+      return page == "02";
     case kOtherPage:
       return page != "01";
     case kFirstRecord:

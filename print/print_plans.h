@@ -38,7 +38,8 @@ struct PlanStep {
 enum class PageRule {
   kAny,
   kFirstPage,    // page "01"
-  kOtherPage,    // any page but "01"
+  kSecondPage,   // page "02"
+  kOtherPage,    // any page but "01" (and "02" where the form has a row for it)
   kFirstRecord,  // the return's first record
 };
 

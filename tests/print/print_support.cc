@@ -98,7 +98,7 @@ std::string Template8453Bytes(int records) {
 
 std::string MapFields::Read(int n) const {
   auto it = values.find(n);
-  return it == values.end() ? std::string(9, ' ') : it->second;
+  return it == values.end() ? std::string() : it->second;
 }
 
 bool MapFields::Write(int n, std::string_view text) {

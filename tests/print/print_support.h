@@ -50,7 +50,7 @@ std::string Summary();
 std::string TemplateLine(int r);
 std::string Template8453Bytes(int records = 127);
 
-// Return values by field number; any other field reads as blanks.
+// Return values by field number; any other field reads as empty text.
 class MapFields : public ReturnFields {
  public:
   std::string Read(int n) const override;
