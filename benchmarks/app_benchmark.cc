@@ -103,6 +103,9 @@ void GetEntryKey(benchmark::State& state) {
   }
   state.counters["bytes_per_key"] = benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(keys));
   state.SetItemsProcessed(keys);
+  // Seconds of CPU per key, for the target table.
+  state.counters["s_per_key"] = benchmark::Counter(
+      static_cast<double>(keys), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(GetEntryKey)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,22 @@
+// The performance targets.  See targets.h.
+#include "benchmarks/targets.h"
+
+#include <array>
+
+namespace vantrel::bench {
+
+namespace {
+// clang-format off
+constexpr std::array kTargets = {
+  Target{"Launch to \"Touch Any Key to Continue\"",   "StartupToContinuePrompt",  "real_us",        20000, "us"},
+  Target{"One key in GetEntry, CPU",                  "GetEntryKey",              "s_per_key",         20, "us", 1e6},
+  Target{"One key in GetEntry, bytes to the terminal","GetEntryKey",              "bytes_per_key",     40, "B"},
+  Target{"SAY of a Form 1040 screen",                 "SayDataEntryScreen",       "cpu_us",           200, "us"},
+  Target{"W-2G grid scan of 30 copies",               "W2SelectScanOf30W2G",      "cpu_us",          1000, "us"},
+};
+// clang-format on
+}  // namespace
+
+std::span<const Target> Targets() { return kTargets; }
+
+}  // namespace vantrel::bench
