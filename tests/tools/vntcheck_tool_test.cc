@@ -1,0 +1,161 @@
+// vntcheck as a process: the messages on standard output exactly as the
+// run stores them, the exit status, what it writes back into the return,
+// and the files it cannot use.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/field_params.h"
+#include "core/return_fields.h"
+#include "tests/support/fixtures.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+struct Ran {
+  int status = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+Ran Vntcheck(const TempFolder& dir, const std::string& args) {
+  const fs::path errFile = dir.path() / "stderr.txt";
+  const std::string command =
+      Quote(std::string(VANTREL_TEST_TOOLS_DIR) + "/vntcheck") + " " + args + " 2>" + Quote(errFile.string());
+  Ran r;
+  FILE* p = ::popen(command.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+  const int st = ::pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  r.err = ReadFile(errFile);
+  fs::remove(errFile);
+  return r;
+}
+
+const FieldParamFile& Table() {
+  static FieldParamFile* table = [] {
+    auto* t = new FieldParamFile;
+    t->Open(testing::RealDataDir() / "FORM.DAT");
+    return t;
+  }();
+  return *table;
+}
+
+// A return file in `dir` holding the given field values.
+fs::path WriteReturn(const fs::path& dir, const std::vector<std::pair<int, std::string>>& fields) {
+  ReturnImage image(Table());
+  for (const auto& [n, text] : fields) image.Write(n, text);
+  const fs::path path = dir / "12345678.9RT";
+  std::string reason;
+  EXPECT_TRUE(image.SaveFile(path, &reason)) << reason;
+  return path;
+}
+
+void CopyFormDat(const fs::path& dir) {
+  fs::copy_file(testing::RealDataDir() / "FORM.DAT", dir / "FORM.DAT", fs::copy_options::overwrite_existing);
+}
+
+TEST(VntcheckTool, BlankForm1040PrintsTheTenMessagesAsStored) {
+  TempFolder dir;
+  CopyFormDat(dir.path());
+  const fs::path ret = WriteReturn(dir.path(), {});
+  const Ran r = Vntcheck(dir, Quote(ret.string()) + " 0");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "Missing First or Last Name. \n"
+            "Missing or Incomplete Primary SSN.\n"
+            "Missing Street Address.\n"
+            "Missing City.\n"
+            "Missing State.\n"
+            "Either Both or Neither Primary PECF Boxes are \"X\".\n"
+            "Missing Filing Status.\n"
+            "Missing Overpaid Amount (Line 64).\n"
+            "Missing Total Income (Line 23).\n"
+            "Missing Total Tax (1040 Line 55).\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_FALSE(fs::exists(dir.path() / "12345678.9ER"));
+}
+
+TEST(VntcheckTool, CleanReturnExitsZeroAndOnlyStreetAndCityAreRewritten) {
+  TempFolder dir;
+  CopyFormDat(dir.path());
+  const fs::path ret = WriteReturn(dir.path(), {{347, "JOHN"}, {348, "DOE"}, {350, "123456789"},
+                                                {351, "   1 MAIN ST"}, {352, "  ALBANY"}, {353, "NY"},
+                                                {354, "12208"}, {356, "X"}});
+  std::string before = ReadFile(ret);
+  // The run from another folder: FORM.DAT is looked for beside the return.
+  const Ran r = Vntcheck(dir, Quote(ret.string()) + " 2");
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+
+  const FieldParam& street = Table().Read(351);
+  const FieldParam& city = Table().Read(352);
+  before.replace(street.position - 1, street.length, "1 MAIN ST" + std::string(street.length - 9, ' '));
+  before.replace(city.position - 1, city.length, "ALBANY" + std::string(city.length - 6, ' '));
+  EXPECT_EQ(ReadFile(ret), before);
+  EXPECT_FALSE(fs::exists(dir.path() / "12345678.9ER"));
+}
+
+TEST(VntcheckTool, FormDatFromTheDataFolder) {
+  TempFolder data, returns;
+  CopyFormDat(data.path());
+  const fs::path ret = WriteReturn(returns.path(), {});
+  const Ran without = Vntcheck(returns, Quote(ret.string()) + " 2");
+  EXPECT_EQ(without.status, 2);
+  EXPECT_EQ(without.out, "");
+  EXPECT_NE(without.err.find("FORM.DAT"), std::string::npos) << without.err;
+
+  const Ran with = Vntcheck(returns, Quote(ret.string()) + " 2 --data " + Quote(data.path().string()));
+  EXPECT_EQ(with.status, 1) << with.err;
+  EXPECT_EQ(with.out.substr(0, 28), "Missing First or Last Name.\n");
+}
+
+TEST(VntcheckTool, FilesAndArgumentsItCannotUse) {
+  TempFolder dir;
+  CopyFormDat(dir.path());
+  const fs::path ret = WriteReturn(dir.path(), {});
+  const std::string r = Quote(ret.string());
+  const struct {
+    std::string args;
+    std::string inMessage;
+  } cases[] = {
+      {"", "usage"},
+      {r, "usage"},
+      {r + " 3", "form type"},
+      {r + " A", "form type"},
+      {r + " 0 extra", "usage"},
+      {r + " 0 --data", "usage"},
+      {Quote((dir.path() / "99999999.9RT").string()) + " 0", "99999999.9RT"},
+      {Quote(dir.path().string()) + " 0", "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = Vntcheck(dir, c.args);
+    EXPECT_EQ(ran.status, 2) << c.args;
+    EXPECT_EQ(ran.out, "") << c.args;
+    EXPECT_NE(ran.err.find(c.inMessage), std::string::npos) << c.args << ": " << ran.err;
+  }
+}
+
+}  // namespace
+}  // namespace vantrel
