@@ -20,6 +20,14 @@ namespace vantrel {
 
 inline constexpr std::string_view kTitleLine = "VANTREL Version 10.1 Release H PC/MS-DOS";
 
+// What one modem call keeps between its steps: the attempt count, the line
+// speed the modem reported and the port the user chose.
+struct ModemState {
+  int AttemptCount = 0;
+  int LineSpeed = 1200;
+  int PortNumber = 0;  // 1 or 2 once asked
+};
+
 struct ProgramState {
   std::string TitleLine{kTitleLine};
   std::int32_t SecondsCounter = 0;
@@ -71,6 +79,8 @@ struct ProgramState {
   // W-2 grid labels (1 to 30).
   OneBased<std::string, 30> W2Label;
   int W2CopyCount = 0;
+
+  ModemState modem;
 };
 
 // Free bytes on the file system of a folder.

@@ -4,6 +4,7 @@
 #include "vnt10/main_menu.h"
 #include "core/program.h"
 #include "entry/form_select.h"
+#include "modem/customer_details.h"
 
 namespace vantrel {
 namespace {
@@ -41,6 +42,9 @@ void Startup(Program& p) {
   ShowTitle(p, 2);
 
   OpenFieldParams(p);
+  // A customer file left by a call that never finished still holds a card
+  // number: it goes before anything else is done.
+  RemoveStaleCustomerFiles(p.dir);
   ListReturns(p);
   Colour(p, 14, 0);
   PrintAt(p, 24, 1, "Loading Field Parameters. ");

@@ -1,0 +1,165 @@
+// Customer details and the customer file.  See customer_details.h.
+#include "modem/customer_details.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+
+#include "core/colours.h"
+#include "core/get_entry.h"
+#include "core/program.h"
+#include "core/return_file.h"
+
+namespace vantrel {
+namespace {
+
+constexpr std::string_view kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
+constexpr std::string_view kDigits = "1234567890";
+
+struct DetailPrompt {
+  std::string_view prompt;
+  int col;
+  std::string extra;  // allowed besides the letters or digits named below
+  bool capitals;
+  bool digits;
+  int maxLength;
+  int minLength;
+  ColourPair colour;
+  std::string CustomerDetails::*field;
+};
+
+// One row per detail, in the order they are asked.
+const std::array<DetailPrompt, 10> kPrompts{{
+    {"First Name: ", 13, "", true, true, 30, 1, {11, 0}, &CustomerDetails::firstName},
+    {"Last Name: ", 12, "-.", true, true, 20, 1, {11, 0}, &CustomerDetails::lastName},
+    {"Address: ", 10, ".#", true, true, 30, 1, {11, 0}, &CustomerDetails::address},
+    {"City: ", 7, ".", true, true, 30, 1, {11, 0}, &CustomerDetails::city},
+    {"State: ", 8, "", true, false, 2, 2, {11, 0}, &CustomerDetails::state},
+    {"Zipcode: ", 10, "-", false, true, 10, 5, {11, 0}, &CustomerDetails::zipCode},
+    {"Day Phone (XXX) XXX-XXXX: ", 27, "()- ", false, true, 14, 10, {15, 0},
+     &CustomerDetails::dayPhone},
+    {"Nite Phone (XXX) XXX-XXXX: ", 28, "()- ", false, true, 14, 0, {9, 0},
+     &CustomerDetails::nightPhone},
+    {"MasterCard/Visa #: ", 20, "/-", false, true, 20, 0, {12, 0}, &CustomerDetails::cardNumber},
+    {"MC/Visa Expiration:", 20, "/-", false, true, 8, 0, {12, 0},
+     &CustomerDetails::cardExpiration},
+}};
+
+std::string Allowed(const DetailPrompt& d) {
+  std::string s;
+  if (d.capitals) s += kCapitals;
+  if (d.digits) s += kDigits;
+  return s + d.extra;
+}
+
+std::string TwoDigits(int n) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%02d", n % 100);
+  return b;
+}
+
+// A name of the return-file form ending in "CL": "12345678.9CL".
+bool IsCustomerFileName(const std::string& n) {
+  if (n.size() != 12 || n[8] != '.' || n.substr(10) != "CL") return false;
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9})
+    if (!std::isdigit(static_cast<unsigned char>(n[static_cast<std::size_t>(i)]))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string CustomerFileText(const CustomerDetails& d, const DateTime& now) {
+  char date[16];
+  std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month % 100, now.day % 100,
+                now.year % 10000);
+  const std::string time =
+      TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second);
+  const std::string lines[] = {d.firstName, d.lastName,   d.address,    d.city,
+                               d.state,     d.zipCode,    d.dayPhone,   d.nightPhone,
+                               date,        time,         d.cardNumber, d.cardExpiration,
+                               ""};
+  std::string text;
+  for (const auto& l : lines) text += l + "\r\n";
+  return text;
+}
+
+void FillNightPhone(CustomerDetails& d) {
+  if (StripTrailing(d.nightPhone).size() < 7) d.nightPhone = d.dayPhone;
+}
+
+bool CustomerFile::Create(const std::filesystem::path& path, std::string_view text) {
+  Remove();
+  // An old file of that name may be readable by others: it goes first, and
+  // the new one is made private before anything is written into it.
+  ::unlink(path.c_str());
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  path_ = path;
+  bool ok = ::fchmod(fd, 0600) == 0;
+  std::size_t done = 0;
+  while (ok && done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) ok = false;
+  if (!ok) Remove();
+  return ok;
+}
+
+void CustomerFile::Remove() {
+  if (path_.empty()) return;
+  ::unlink(path_.c_str());
+  path_.clear();
+}
+
+DetailsResult GetCustomerDetails(Program& p, CustomerDetails& out, CustomerFile& file) {
+  ProgramState& st = p.st;
+  out = CustomerDetails{};
+  Colour(p, 11, 0);
+  for (const DetailPrompt& d : kPrompts) {
+    PrintAt(p, 23, 1, Blanks(70));
+    Colour(p, d.colour);
+    PrintAt(p, 23, 1, d.prompt);
+    std::string text;
+    // F4 and Page Up/Down leave the editor without its length check: a
+    // detail the host needs is asked again until it is long enough.
+    do {
+      text = GetEntry(p, 23, d.col, Allowed(d), d.maxLength, d.minLength, text);
+      st.PageBack = 0;
+      st.PageForward = 0;
+    } while (st.EscapeFlag != 1 && static_cast<int>(text.size()) < d.minLength);
+    Colour(p, d.colour);
+    if (st.EscapeFlag == 1) {
+      st.EscapeFlag = 0;
+      return DetailsResult::kEscaped;
+    }
+    out.*(d.field) = text;
+  }
+  FillNightPhone(out);
+  PrintAt(p, 23, 1, Blanks(70));
+  const std::string name = RelatedName(st.CurrentReturn, "CL");
+  if (!file.Create(p.PathOf(name), CustomerFileText(out, p.io.clock.Now())))
+    return DetailsResult::kFileFailed;
+  return DetailsResult::kTaken;
+}
+
+void RemoveStaleCustomerFiles(const std::filesystem::path& dir) {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string n = e.path().filename().string();
+    std::error_code fe;
+    if (IsCustomerFileName(n) && e.is_regular_file(fe)) std::filesystem::remove(e.path(), fe);
+  }
+}
+
+}  // namespace vantrel
