@@ -36,6 +36,7 @@ enum class When {
 // How the line must agree with the listed fields.
 enum class Match {
   kSum,         // equal to their sum
+  kSignedSum,   // equal to their sum, losses (a trailing minus) counted negative
   kEither,      // equal to one of them
   kRoundedSum,  // equal to their sum kept as a 32-bit total, rounded at each step
 };
@@ -53,7 +54,7 @@ constexpr int kItemizingBox = 112;
 
 // In the order the lines are compared.
 constexpr LineRule kLineRules[] = {
-    {When::kAlways,          72,  Match::kSum,        {4709, 4787, 4865}, "All Schedule C Net Profit Fileds don't Equal Business Income on 1040 line 12."},
+    {When::kAlways,          72,  Match::kSignedSum,  {4709, 4787, 4865}, "All Schedule C Net Profit Fileds don't Equal Business Income on 1040 line 12."},
     {When::kNoDistributions, 73,  Match::kEither,     {5031, 5032},       "Capital Gain/Loss 1040 line 13 doesn't equal Schedule D line 18 or 19."},
     {When::kNoDistributions, 75,  Match::kSum,        {1863},             "Other Gain/Loss 1040 line 15 doesn't equal Form 4797 line 18(2)."},
     {When::kNoDistributions, 80,  Match::kEither,     {5171, 5283},       "Rent/Royalty/etc. 1040 line 18 doesn't equal either Schedule E line 29 or 42."},
@@ -91,6 +92,14 @@ bool LineAgrees(const CheckRun& run, const LineRule& r) {
       for (int f : r.fields)
         if (f != 0) sum += run.Amount(f);
       return line == sum;
+    }
+    case Match::kSignedSum: {
+      // One business may show a loss and another a profit: line 12 is
+      // their net result, so the signs count here.
+      double sum = 0;
+      for (int f : r.fields)
+        if (f != 0) sum += checks::SignedAmount(run.Text(f));
+      return checks::SignedAmount(run.Text(r.line)) == sum;
     }
     case Match::kEither:
       for (int f : r.fields)

@@ -36,6 +36,12 @@ inline bool EndsInMinus(std::string_view text) {
   return !t.empty() && t.back() == '-';
 }
 
+// The amount with its sign, for the few totals where losses and profits are
+// added together: a trailing minus makes it negative ("2500-" is -2500).
+inline double SignedAmount(std::string_view text) {
+  return EndsInMinus(text) ? -Amount(text) : Amount(text);
+}
+
 // True when `part` occurs anywhere in `text`.
 inline bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
