@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "checks/validate.h"
 #include "core/highlight_list.h"
 #include "core/menu_screen.h"
 #include "core/program.h"
@@ -123,9 +124,14 @@ int AskFormType(Program& p) {
   }
 }
 
-// "3": validate a return and build its transmission file.  The checks and
-// the builder are not part of this release yet; the choices are made and the
-// user is told.
+// Builds the transmission file of a return that passed its checks.  The
+// builder is not part of this release yet: the user is told.
+void BuildTransmissionFile(Program& p) {
+  Continue(p, "Building the transmission file is not available in this release yet.");
+}
+
+// "3": check a return and, when it passes, build its transmission file; a
+// failing return gets its error file and the report.
 void ValidateReturn(Program& p) {
   ProgramState& st = p.st;
   if (st.ReturnCount == 0) {
@@ -145,9 +151,16 @@ void ValidateReturn(Program& p) {
   if (st.EscapeFlag != 1) {
     st.ErrorCount = 0;
     st.FormType = type;
-    CloseReturn(p);
-    Continue(p, "Validation is not available in this release yet.");
-    SAYMainMenu(p);
+    const std::vector<std::string> errors = CheckOpenReturn(p, type);
+    if (st.ErrorCount < 1) {
+      StampBuildTime(p);
+      BuildTransmissionFile(p);
+      CloseReturn(p);
+      SAYMainMenu(p);
+    } else {
+      CloseReturn(p);
+      ErrorReport(p, errors);
+    }
   }
   st.Highlight = kFirstRow;
   st.EscapeFlag = 0;
