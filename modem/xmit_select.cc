@@ -8,6 +8,7 @@
 #include "core/program.h"
 #include "core/return_file.h"
 #include "core/screen_library.h"
+#include "forms/return_layout.h"
 #include "platform/one_based.h"
 
 namespace vantrel {
@@ -16,6 +17,14 @@ namespace {
 constexpr int kFirstRow = 5;
 constexpr int kNameCol = 28;
 constexpr int kMaxListed = 5;
+constexpr int kStampDate = static_cast<int>(returnfile::kStampDate);
+constexpr int kStampTime = static_cast<int>(returnfile::kStampTime);
+constexpr std::size_t kDateLength = returnfile::kStampWidth;
+
+std::string TwoDigits(int n) {
+  n %= 100;
+  return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
 
 enum class EntryState { kReady, kSent, kNoReturn };
 
@@ -44,7 +53,7 @@ void BackToMenu(Program& p) {
 EntryState ReadEntryState(Program& p, const std::string& xmitName, std::string& date) {
   date.clear();
   if (!OpenReturn(p, RelatedName(xmitName, "RT"))) return EntryState::kNoReturn;
-  date = p.channel.ReadBytes(kXmitStampPosition, kXmitDateLength);
+  date = p.channel.ReadBytes(kStampDate, static_cast<int>(kDateLength));
   CloseReturn(p);
   return StripTrailing(date).empty() ? EntryState::kReady : EntryState::kSent;
 }
@@ -52,15 +61,21 @@ EntryState ReadEntryState(Program& p, const std::string& xmitName, std::string& 
 }  // namespace
 
 std::string XmitStatusText(std::string_view stampDate) {
-  std::string d(stampDate.substr(0, kXmitDateLength));
+  std::string d(stampDate.substr(0, kDateLength));
   if (StripTrailing(d).empty()) return " Ready for Xmit";
-  d.resize(kXmitDateLength, ' ');
+  d.resize(kDateLength, ' ');
   return " Xmitted on " + d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 2);
 }
 
 void xmitrec(Program& p) {
   ProgramState& st = p.st;
-  if (st.ReturnCount == 0) return;
+  if (st.ReturnCount == 0) {
+    // Nothing is shown, but nothing was picked either: reported as a back-out
+    // so that the caller does not print or send a CurrentReturn left over
+    // from an earlier action.
+    st.EscapeFlag = 1;
+    return;
+  }
 
   ScanXmitFiles(p);
   if (st.XmitCount == 0) {
@@ -125,6 +140,16 @@ void xmitrec(Program& p) {
       Colour(p, colours::kPlain);
     }
   }
+}
+
+bool WriteXmitStamp(Program& p, std::string_view xmitName, const DateTime& now) {
+  if (!OpenReturn(p, RelatedName(xmitName, "RT"))) return false;
+  const std::string date = TwoDigits(now.month) + TwoDigits(now.day) + TwoDigits(now.year);
+  const std::string time = TwoDigits(now.hour) + TwoDigits(now.minute) + TwoDigits(now.second);
+  const bool ok =
+      p.channel.WriteBytes(kStampDate, date) && p.channel.WriteBytes(kStampTime, time);
+  CloseReturn(p);
+  return ok;
 }
 
 }  // namespace vantrel

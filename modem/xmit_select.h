@@ -5,26 +5,29 @@
 #include <string>
 #include <string_view>
 
+#include "platform/devices.h"
+
 namespace vantrel {
 
 struct Program;
-
-// Where the send date of a return lives in its return file: bytes 75 to 80
-// hold MMDDYY and bytes 81 to 86 HHMMSS once the return has been sent.
-inline constexpr int kXmitStampPosition = 75;
-inline constexpr int kXmitStampLength = 12;
-inline constexpr int kXmitDateLength = 6;
 
 // The text shown after a listed name: " Ready for Xmit" for a stamp that is
 // blank (or NULs), else " Xmitted on MM/DD/YY".
 std::string XmitStatusText(std::string_view stampDate);
 
 // Rescans "*.?XT" into XmitList/XmitCount, shows the list and lets the user
-// pick one.  Reads ReturnCount, ActionWord and PrintingFlag.  On return either
+// pick one.  With no return at all nothing is shown and EscapeFlag is 1.
+// Reads ReturnCount, ActionWord and PrintingFlag.  On return either
 // EscapeFlag is 1 (the main menu has been redrawn) or CurrentReturn holds the
 // chosen file's name and Highlight its row (entry + 4).  With PrintingFlag 0
 // a file whose return was sent, or whose return file cannot be opened, is
 // refused.  Leaves no return file open.
 void xmitrec(Program& p);
+
+// The transmission stamp: the date as MMDDYY at byte 75 and the time as
+// HHMMSS at byte 81 of the return file of transmission file `xmitName`,
+// written when both files of a call reached the host.  False when the
+// return file cannot be opened or written.  Leaves no return file open.
+bool WriteXmitStamp(Program& p, std::string_view xmitName, const DateTime& now);
 
 }  // namespace vantrel

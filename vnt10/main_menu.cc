@@ -9,6 +9,8 @@
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/form_select.h"
+#include "modem/modem_call.h"
+#include "modem/xmit_select.h"
 #include "core/get_entry.h"
 
 namespace vantrel {
@@ -180,6 +182,31 @@ void XmitFileAction(Program& p, std::string_view what) {
   st.EscapeFlag = 0;
 }
 
+// "5": the user picks a transmission file, the modem call sends it, and a
+// return whose two files both reached the host is stamped as sent.
+void TransmitAction(Program& p) {
+  ProgramState& st = p.st;
+  if (st.XmitCount <= 0) {
+    Beep(p);
+    st.EscapeFlag = 0;
+    return;
+  }
+  st.ActionWord = "Xmit";
+  xmitrec(p);
+  if (st.EscapeFlag != 1) {
+    TransmitReturn(p);
+    if (st.XmitSucceeded == 1) {
+      if (!WriteXmitStamp(p, StripTrailing(st.XmitList[st.Highlight - 4]), p.io.clock.Now()))
+        Continue(p, "The return was sent, but its return file could not be marked as sent.");
+      PrintAt(p, 23, 1, Blanks(70));
+      MenuHelpLines(p);
+    }
+  }
+  st.Highlight = kFirstRow;
+  SAYMainMenu(p);
+  st.EscapeFlag = 0;
+}
+
 }  // namespace
 
 void MainMenu(Program& p) {
@@ -207,7 +234,7 @@ void MainMenu(Program& p) {
     } else if (k.Is('4')) {
       XmitFileAction(p, "Printing");
     } else if (k.Is('5')) {
-      XmitFileAction(p, "Transmission");
+      TransmitAction(p);
     } else if (k.Is('6')) {
       pending = "6";
     } else if (int to = VerticalMove(k, st.Highlight, kFirstRow, kLastRow)) {

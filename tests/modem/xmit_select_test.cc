@@ -166,13 +166,33 @@ TEST_F(XmitSelectTest, NoFileLeftSaysSoAndGoesBackToTheMenu) {
   EXPECT_EQ(Row(6, 28, 44), "Your Choices Are:");
 }
 
-TEST_F(XmitSelectTest, NoReturnsMeansNothingHappens) {
+TEST_F(XmitSelectTest, NoReturnsShowsNothingAndPicksNothing) {
   AddPair("11111111.1", "");
   t.p().st.ReturnCount = 0;
+  t.p().st.CurrentReturn = "99999999.9XT";  // left by an earlier action
   xmitrec(t.p());
   EXPECT_EQ(t.p().st.XmitCount, 0);
-  EXPECT_EQ(t.p().st.EscapeFlag, 0);
+  EXPECT_EQ(t.p().st.EscapeFlag, 1);  // the caller must not use CurrentReturn
   EXPECT_EQ(t.fake.display.presents, 0);
+}
+
+TEST_F(XmitSelectTest, StampIsWrittenAtBytes75To86) {
+  AddPair("11111111.1", "");
+  DateTime now{1990, 1, 2, 9, 5, 7};
+  ASSERT_TRUE(WriteXmitStamp(t.p(), "11111111.1XT", now));
+  const std::string r = t.folder.Read("11111111.1RT");
+  ASSERT_EQ(r.size(), 66975u);
+  EXPECT_EQ(r.substr(74, 12), "010290090507");
+  EXPECT_EQ(r.substr(0, 74), std::string(74, ' '));
+  EXPECT_EQ(r.substr(86), std::string(66975 - 86, ' '));
+  EXPECT_FALSE(t.p().channel.IsOpen());
+  EXPECT_FALSE(WriteXmitStamp(t.p(), "22222222.2XT", now));  // no return file
+  // The list now shows it as sent.
+  t.p().st.ReturnCount = 1;
+  t.p().st.ActionWord = "Xmit";
+  t.keys().Then([&] { EXPECT_EQ(Row(5, 28, 59), "11111111.1XT Xmitted on 01/02/90"); });
+  t.keys().Escape();
+  xmitrec(t.p());
 }
 
 }  // namespace
