@@ -3,11 +3,13 @@
 
 #include <filesystem>
 
+#include "checks/validate.h"
 #include "core/highlight_list.h"
 #include "core/menu_screen.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/form_select.h"
+#include "modem/modem_call.h"
 #include "modem/xmit_select.h"
 #include "print/print_return.h"
 #include "core/get_entry.h"
@@ -125,9 +127,14 @@ int AskFormType(Program& p) {
   }
 }
 
-// "3": validate a return and build its transmission file.  The checks and
-// the builder are not part of this release yet; the choices are made and the
-// user is told.
+// Builds the transmission file of a return that passed its checks.  The
+// builder is not part of this release yet: the user is told.
+void BuildTransmissionFile(Program& p) {
+  Continue(p, "Building the transmission file is not available in this release yet.");
+}
+
+// "3": check a return and, when it passes, build its transmission file; a
+// failing return gets its error file and the report.
 void ValidateReturn(Program& p) {
   ProgramState& st = p.st;
   if (st.ReturnCount == 0) {
@@ -147,25 +154,18 @@ void ValidateReturn(Program& p) {
   if (st.EscapeFlag != 1) {
     st.ErrorCount = 0;
     st.FormType = type;
-    CloseReturn(p);
-    Continue(p, "Validation is not available in this release yet.");
-    SAYMainMenu(p);
+    const std::vector<std::string> errors = CheckOpenReturn(p, type);
+    if (st.ErrorCount < 1) {
+      StampBuildTime(p);
+      BuildTransmissionFile(p);
+      CloseReturn(p);
+      SAYMainMenu(p);
+    } else {
+      CloseReturn(p);
+      ErrorReport(p, errors);
+    }
   }
   st.Highlight = kFirstRow;
-  st.EscapeFlag = 0;
-}
-
-// "5": transmission works from a transmission file.
-void XmitFileAction(Program& p, std::string_view what) {
-  ProgramState& st = p.st;
-  if (st.XmitCount <= 0) {
-    Beep(p);
-    st.EscapeFlag = 0;
-    return;
-  }
-  Continue(p, std::string(what) + " is not available in this release yet.");
-  st.Highlight = kFirstRow;
-  SAYMainMenu(p);
   st.EscapeFlag = 0;
 }
 
@@ -195,6 +195,31 @@ void PrintAction(Program& p) {
   SAYMainMenu(p);
 }
 
+// "5": the user picks a transmission file, the modem call sends it, and a
+// return whose two files both reached the host is stamped as sent.
+void TransmitAction(Program& p) {
+  ProgramState& st = p.st;
+  if (st.XmitCount <= 0) {
+    Beep(p);
+    st.EscapeFlag = 0;
+    return;
+  }
+  st.ActionWord = "Xmit";
+  xmitrec(p);
+  if (st.EscapeFlag != 1) {
+    TransmitReturn(p);
+    if (st.XmitSucceeded == 1) {
+      if (!WriteXmitStamp(p, StripTrailing(st.XmitList[st.Highlight - 4]), p.io.clock.Now()))
+        Continue(p, "The return was sent, but its return file could not be marked as sent.");
+      PrintAt(p, 23, 1, Blanks(70));
+      MenuHelpLines(p);
+    }
+  }
+  st.Highlight = kFirstRow;
+  SAYMainMenu(p);
+  st.EscapeFlag = 0;
+}
+
 }  // namespace
 
 void MainMenu(Program& p) {
@@ -222,7 +247,7 @@ void MainMenu(Program& p) {
     } else if (k.Is('4')) {
       PrintAction(p);
     } else if (k.Is('5')) {
-      XmitFileAction(p, "Transmission");
+      TransmitAction(p);
     } else if (k.Is('6')) {
       pending = "6";
     } else if (int to = VerticalMove(k, st.Highlight, kFirstRow, kLastRow)) {
