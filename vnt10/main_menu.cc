@@ -180,13 +180,12 @@ void PrintAction(Program& p) {
   st.PrintingFlag = 1;
   st.ActionWord = "print";
   xmitrec(p);
-  // With no return on the list the file list is not shown and nothing was
-  // chosen: CurrentReturn still names whatever the last action used.
-  if (st.EscapeFlag != 1 && st.ReturnCount > 0) {
+  if (st.EscapeFlag != 1) {
     PrintReturn(p);
     CloseReturn(p);
     p.io.printer.Close();
   } else if (st.ReturnCount <= 0) {
+    // No return on the list: the file list was not shown, nothing to print.
     Beep(p);
   }
   st.EscapeFlag = 0;
