@@ -13,6 +13,8 @@ constexpr std::array kTargets = {
   Target{"One key in GetEntry, bytes to the terminal","GetEntryKey",              "bytes_per_key",     40, "B"},
   Target{"SAY of a Form 1040 screen",                 "SayDataEntryScreen",       "cpu_us",           200, "us"},
   Target{"W-2G grid scan of 30 copies",               "W2SelectScanOf30W2G",      "cpu_us",          1000, "us"},
+  Target{"Check1040, every field filled",             "Check1040Filled",          "cpu_us",           200, "us"},
+  Target{"vntcheck as a process, every field filled", "VntcheckProcess/real_time","real_us",        10000, "us"},
 };
 // clang-format on
 }  // namespace
