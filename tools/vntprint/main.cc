@@ -1,0 +1,181 @@
+// vntprint: a return printed from the command line with the print engine of
+// the main menu's "4) Print a Return + 8453".
+//
+//   vntprint XTFILE [-o OUT] [--data DIR] [--pdf OUT.pdf]
+//
+// XTFILE is a transmission file; the return file beside it (the same name
+// with "RT" in place of "XT") gives Form 8453 its values.  FORM.DAT,
+// SCREENS.DAT and 8453.dat come from the transmission file's folder, or from
+// DIR.  The job goes to LPT1 as VANTREL.INI of the transmission file's
+// folder configures it, or, with -o, to the file OUT (made anew); with --pdf
+// it is also, or only, written as a PDF of the printed sheets.  The progress
+// texts of the job are written on standard output as the menu shows them.
+//
+// Exit status: 0 printed; 1 the job stopped (the printing error message and
+// what went wrong on standard error; what was sent stays sent); 2 the files
+// cannot be used or the arguments are wrong.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "core/field_params.h"
+#include "core/return_fields.h"
+#include "core/return_file.h"
+#include "core/screen_library.h"
+#include "core/startup_fault.h"
+#include "platform/printer.h"
+#include "print/form_8453.h"
+#include "print/print_job.h"
+#include "print/print_return.h"
+#include "tools/vntpdf/pdf_job.h"
+
+namespace fs = std::filesystem;
+using namespace vantrel;
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kStopped = 1;
+constexpr int kCannotUse = 2;
+
+int Usage() {
+  std::fprintf(stderr, "usage: vntprint XTFILE [-o OUT] [--data DIR] [--pdf OUT.pdf]\n");
+  return kCannotUse;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "vntprint: %s\n", message.c_str());
+  return kCannotUse;
+}
+
+// A printer that keeps the job in memory, for -o and --pdf.
+class MemoryPrinter : public Printer {
+ public:
+  PrinterError Open() override {
+    open_ = true;
+    return PrinterError::kNone;
+  }
+  PrinterError Write(std::string_view bytes) override {
+    if (!open_) return PrinterError::kIoError;
+    job.append(bytes);
+    return PrinterError::kNone;
+  }
+  PrinterError Close() override {
+    open_ = false;
+    return PrinterError::kNone;
+  }
+  std::string job;
+
+ private:
+  bool open_ = false;
+};
+
+class StdoutProgress : public print::ProgressSink {
+ public:
+  void ShowPrintProgress(std::string_view text) override {
+    std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
+  }
+  void Note(std::string_view text) override { ShowPrintProgress(text); }
+};
+
+struct Args {
+  std::string xmit, out, data, pdf;
+  bool haveOut = false, haveData = false, havePdf = false;
+};
+
+bool ParseArgs(int argc, char** argv, Args& a) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    std::string* value = nullptr;
+    bool* have = nullptr;
+    if (arg == "-o") value = &a.out, have = &a.haveOut;
+    if (arg == "--data") value = &a.data, have = &a.haveData;
+    if (arg == "--pdf") value = &a.pdf, have = &a.havePdf;
+    if (value) {
+      if (i + 1 >= argc || *have) return false;
+      *value = argv[++i];
+      *have = true;
+    } else if (!arg.empty() && arg[0] == '-') {
+      return false;
+    } else if (a.xmit.empty()) {
+      a.xmit = arg;
+    } else {
+      return false;
+    }
+  }
+  return !a.xmit.empty();
+}
+
+fs::path FolderOf(const fs::path& file) {
+  return file.parent_path().empty() ? fs::path(".") : file.parent_path();
+}
+
+bool WriteFile(const fs::path& path, const std::string& bytes, std::string& reason) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (out) out.close();
+  if (!out) reason = "cannot write " + path.string();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args a;
+  if (!ParseArgs(argc, argv, a)) return Usage();
+  const fs::path xmitPath = a.xmit;
+  std::error_code ec;
+  if (!fs::is_regular_file(xmitPath, ec))
+    return Fail("cannot use the transmission file " + a.xmit + ": " +
+                (fs::exists(xmitPath, ec) ? "not a regular file" : "No such file or directory"));
+  const fs::path folder = FolderOf(xmitPath);
+  const fs::path data = a.haveData ? fs::path(a.data) : folder;
+
+  FieldParamFile table;
+  ScreenLibrary screens;
+  try {
+    table.Open(data / "FORM.DAT");
+    screens.Open(data / "SCREENS.DAT", 1);
+  } catch (const StartupFault& fault) {
+    return Fail(std::string(fault.what()) + " (in the folder " + data.string() + ")");
+  }
+  const fs::path returnPath = folder / RelatedName(xmitPath.filename().string(), "RT");
+  ReturnImage image(table);
+  std::string reason;
+  if (!image.LoadFile(returnPath, &reason))
+    return Fail("cannot read the return file " + returnPath.string() + ": " + reason);
+
+  MemoryPrinter memory;
+  ConfiguredPrinter lpt1(folder);
+  const bool toMemory = a.haveOut || a.havePdf;
+  Printer& printer = toMemory ? static_cast<Printer&>(memory) : static_cast<Printer&>(lpt1);
+
+  StdoutProgress progress;
+  const print::PrintSources sources{table, screens, image, xmitPath,
+                                    data / std::string(print::kTemplateName)};
+  const print::PrintOutcome outcome = print::RunPrintJob(sources, printer, progress);
+  std::fflush(stdout);
+
+  // What was printed before a fault is kept, as it is on paper.
+  if (a.haveOut && !WriteFile(a.out, memory.job, reason)) return Fail(reason);
+  if (a.havePdf) {
+    const PdfResult pdf = WriteJobPdf(memory.job, a.pdf);
+    if (!pdf.ok) return Fail("cannot write the PDF " + a.pdf + ": " + pdf.error);
+  }
+  if (outcome.fault) {
+    const print::PrintErrorText message = print::PrintErrorMessage(outcome.fault->number);
+    std::fprintf(stderr, "vntprint: %s%s%s\n", message.text.c_str(),
+                 outcome.fault->detail.empty() ? "" : ": ", outcome.fault->detail.c_str());
+    return kStopped;
+  }
+  if (outcome.unknownReturnType != 0) {
+    std::fprintf(stderr,
+                 "vntprint: %s: the first record's return type \"%c\" is none of 0, 1 and 2; "
+                 "nothing was printed\n",
+                 a.xmit.c_str(), outcome.unknownReturnType);
+    return kStopped;
+  }
+  return kDone;
+}
