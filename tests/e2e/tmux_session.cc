@@ -105,10 +105,18 @@ int TmuxSession::Pid() const {
   return std::atoi(child.c_str());
 }
 
-std::string TmuxSession::TtyModes() const {
+std::string TmuxSession::Tty() const {
   std::string tty = Run("display-message -p '#{pane_tty}'");
   while (!tty.empty() && (tty.back() == '\n' || tty.back() == ' ')) tty.pop_back();
-  return Capture("stty -a -F " + Quote(tty) + " 2>/dev/null");
+  return tty;
+}
+
+std::string TmuxSession::TtyModes() const {
+  return Capture("stty -a -F " + Quote(Tty()) + " 2>/dev/null");
+}
+
+void TmuxSession::Resize(int cols, int rows) const {
+  Run("resize-window -x " + std::to_string(cols) + " -y " + std::to_string(rows));
 }
 
 bool TmuxSession::Alive() const {

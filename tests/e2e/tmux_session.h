@@ -36,6 +36,10 @@ class TmuxSession {
   int Pid() const;
   // The terminal modes of the pane's tty as `stty -a` reports them.
   std::string TtyModes() const;
+  // The pane's terminal device.
+  std::string Tty() const;
+  // Makes the window `cols` x `rows`.
+  void Resize(int cols, int rows) const;
 
  private:
   std::string Run(const std::string& args) const;
