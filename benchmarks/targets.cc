@@ -15,6 +15,7 @@ constexpr std::array kTargets = {
   Target{"W-2G grid scan of 30 copies",               "W2SelectScanOf30W2G",      "cpu_us",          1000, "us"},
   Target{"Check1040, every field filled",             "Check1040Filled",          "cpu_us",           200, "us"},
   Target{"vntcheck as a process, every field filled", "VntcheckProcess/real_time","real_us",        10000, "us"},
+  Target{"Print job of a full Form 1040 return",     "PrintJobFull1040/real_time","real_us",        5000, "us"},
 };
 // clang-format on
 }  // namespace

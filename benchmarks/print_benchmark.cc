@@ -1,0 +1,84 @@
+// What a print job costs, with the real data set of build/run:
+//
+//   PrintJobFull1040   a Form 1040 return with every field of every form
+//                      filled (as long as its field allows), built by the
+//                      menu's builder, printed by the print engine from its
+//                      transmission file to a file printer (appended and
+//                      synced, as LPT1 = a file does), Form 8453 included.
+//                      Real time per job; counters: bytes and records.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/field_params.h"
+#include "core/return_fields.h"
+#include "core/screen_library.h"
+#include "platform/printer.h"
+#include "print/print_job.h"
+#include "xmitfile/build_xmit_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vantrel;
+
+struct Folder {
+  Folder() {
+    path = fs::temp_directory_path() / ("vnt-print-bench-" + std::to_string(::getpid()));
+    fs::create_directories(path);
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+void PrintJobFull1040(benchmark::State& state) {
+  const fs::path data = VANTREL_RUN_DIR;
+  Folder folder;
+  FieldParamFile table;
+  table.Open(data / "FORM.DAT");
+  ScreenLibrary screens;
+  screens.Open(data / "SCREENS.DAT", 1);
+
+  ReturnImage image(table);
+  for (int n = 1; n <= table.RecordCount(); ++n) {
+    const FieldParam& f = table.Read(n);
+    if (f.length <= 0 || f.screenName.rfind("HEADER", 0) == 0) continue;
+    image.Write(n, std::string(static_cast<std::size_t>(f.length), '7'));
+  }
+  const fs::path xmit = folder.path / "12345678.9XT";
+  std::string reason;
+  if (!BuildXmitFile(0, image, table, xmit, {}, &reason)) {
+    state.SkipWithError(reason.c_str());
+    return;
+  }
+  PrinterTarget target;
+  target.kind = PrinterTarget::Kind::kFile;
+  target.path = folder.path / "PRINTER.PRN";
+  std::unique_ptr<Printer> printer = MakePrinter(target);
+  print::SilentProgress progress;
+  const print::PrintSources sources{table, screens, image, xmit, data / "8453.dat"};
+
+  std::uintmax_t bytes = 0;
+  for (auto _ : state) {
+    const print::PrintOutcome outcome = print::RunPrintJob(sources, *printer, progress);
+    if (!outcome.ok()) {
+      state.SkipWithError("the print job stopped");
+      return;
+    }
+    state.PauseTiming();
+    bytes = fs::file_size(target.path);
+    fs::remove(target.path);
+    state.ResumeTiming();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["xmit_bytes"] = static_cast<double>(fs::file_size(xmit));
+}
+BENCHMARK(PrintJobFull1040)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
