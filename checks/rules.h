@@ -102,10 +102,8 @@ inline constexpr PersonFields k1040APersons{178, 181, 164, 167, 168, 185};
 
 void CheckSpouseAndDependants(CheckRun& run, const PersonFields& f);
 
-// --- rule groups defined in lines_*.cc, complete_*.cc, direct_deposit*.cc,
-// --- check_a_ez*.cc ------------------------------------------------------------
-// Check1040 calls: CheckLinesAgainstForms, CheckFormsComplete,
-// CheckDirectDeposit(run, 0).  RunCheck calls CheckAandEZ.
+// --- Form 1040 lines (lines_against_forms.cc), completeness (complete_*.cc),
+// --- direct deposit (direct_deposit.cc), the short forms (check_a_and_ez*.cc)
 
 // Form 1040 lines against Schedules B, C, D, E, F, A, R, SE and Forms 4797,
 // 2441, 6251, 4255, 4137, 5329, 4136, 4684, 3903.
