@@ -12,6 +12,7 @@
 #include "modem/modem_call.h"
 #include "modem/xmit_select.h"
 #include "print/print_return.h"
+#include "xmitfile/build_xmit_file.h"
 #include "core/get_entry.h"
 
 namespace vantrel {
@@ -127,10 +128,27 @@ int AskFormType(Program& p) {
   }
 }
 
-// Builds the transmission file of a return that passed its checks.  The
-// builder is not part of this release yet: the user is told.
+// Builds the transmission file of a return that passed its checks, with the
+// progress texts on row 23, and records it in XmitList so that "4" and "5"
+// find a file.  A file that cannot be written is shown and not recorded; an
+// earlier file of the return then stays as it was.
 void BuildTransmissionFile(Program& p) {
-  Continue(p, "Building the transmission file is not available in this release yet.");
+  ProgramState& st = p.st;
+  std::string reason;
+  const std::string name = XmitFileName(st.CurrentReturn);
+  if (!BuildXmitFile(p, st.FormType, &reason)) {
+    std::string message = "Xmit File " + name + " Could Not Be Written: " + reason;
+    if (message.size() > 79) message.resize(79);
+    Continue(p, message);
+    return;
+  }
+  // A rebuilt return keeps its one entry; the list holds at most 15 names
+  // (the menu only needs to know that there is a file).
+  for (int i = 1; i <= st.XmitCount; ++i)
+    if (StripTrailing(st.XmitList[i]) == name) return;
+  if (st.XmitCount >= st.XmitList.size()) return;
+  ++st.XmitCount;
+  st.XmitList[st.XmitCount] = name;
 }
 
 // "3": check a return and, when it passes, build its transmission file; a

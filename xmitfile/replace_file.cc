@@ -11,8 +11,8 @@
 namespace vantrel {
 namespace {
 
-bool Fail(std::string* reason, const std::string& what, int err) {
-  if (reason) *reason = what + ": " + std::strerror(err);
+bool Fail(std::string* reason, int err) {
+  if (reason) *reason = std::strerror(err);
   return false;
 }
 
@@ -24,36 +24,36 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
   // for "*.?XT" never lists it.
   std::string temp = path.string() + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Fail(reason, "cannot create a file beside " + path.string(), errno);
-  auto abandon = [&](const std::string& what) {
+  if (fd < 0) return Fail(reason, errno);
+  auto abandon = [&] {
     int err = errno;
     ::close(fd);
     ::unlink(temp.c_str());
-    return Fail(reason, what, err);
+    return Fail(reason, err);
   };
   const char* data = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
     ssize_t n = ::write(fd, data, left);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return abandon("cannot write " + path.string());
+    if (n < 0) return abandon();
     if (n == 0) {
       errno = ENOSPC;
-      return abandon("cannot write " + path.string());
+      return abandon();
     }
     data += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) return abandon("cannot write " + path.string());
+  if (::fsync(fd) != 0) return abandon();
   if (::close(fd) != 0) {
     int err = errno;
     ::unlink(temp.c_str());
-    return Fail(reason, "cannot write " + path.string(), err);
+    return Fail(reason, err);
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     int err = errno;
     ::unlink(temp.c_str());
-    return Fail(reason, "cannot replace " + path.string(), err);
+    return Fail(reason, err);
   }
   // The rename itself reaches the disk with the folder.
   std::filesystem::path dir = path.parent_path();

@@ -9,8 +9,8 @@
 
 namespace vantrel {
 
-// Replaces `path` with `bytes`.  False with the system's reason when any step
-// failed; the old file is then unchanged and the temporary file removed.  The
+// Replaces `path` with `bytes`.  False with the system's reason ("No space
+// left on device") when any step failed; the old file is then unchanged and the temporary file removed.  The
 // new file is readable by its owner only, like the return it comes from.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            std::string* reason);

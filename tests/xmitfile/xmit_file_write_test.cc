@@ -10,6 +10,7 @@
 #include "core/return_file.h"
 #include "forms/return_layout.h"
 #include "forms/xmit_record.h"
+#include "platform/fakes.h"
 #include "tests/support/fixtures.h"
 #include "tests/xmitfile/xmit_fixture.h"
 #include "xmitfile/build_xmit_file.h"
@@ -59,6 +60,42 @@ TEST(XmitFileWrite, TheMenuBuildWritesBesideTheReturnAndLeavesTheReturnAsItWas) 
             (std::vector<std::string>{"12345678.9RT", "12345678.9XT", "FORM.DAT", "SCREENS.DAT"}));
 }
 
+// Row 23 each time the screen reaches the terminal.
+class Row23Display : public Display {
+ public:
+  void Present(const Screen& screen) override { rows.push_back(screen.RowText(23)); }
+  std::vector<std::string> rows;
+};
+
+TEST(XmitFileWrite, EachProgressTextReachesTheTerminalAndCoversTheOneBefore) {
+  FakePlatform fake;
+  Row23Display display;
+  testing::TempFolder folder;
+  Program p(Platform{fake.screen, display, fake.keyboard, fake.clock, fake.speaker, fake.shell,
+                     fake.printer, fake.serial},
+            folder.path());
+  p.fieldParams.Open(testing::RealDataDir() / "FORM.DAT");
+  p.st.CurrentReturn = "12345678.9RT";
+  ASSERT_TRUE(CreateReturn(p, p.st.CurrentReturn));
+  // A longer text on the row before: the first progress text must cover it.
+  PrintAt(p, 23, 1, std::string(80, '*'));
+  std::vector<std::string> shown;
+  testing::XmitFixture().Build(0, &shown);
+  std::string reason;
+  ASSERT_TRUE(BuildXmitFile(p, 0, &reason)) << reason;
+  ASSERT_EQ(display.rows.size(), shown.size());
+  std::string before(80, '*');
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    // The text, then what the row held past its end.
+    std::string expected = shown[i] + before.substr(shown[i].size());
+    EXPECT_EQ(display.rows[i], expected) << i;
+    before = expected;
+  }
+  EXPECT_EQ(display.rows.front(), "Processing 1040 Page 1" + std::string(24, ' ') + std::string(34, '*'));
+  // The longest text, Schedule SE's, reached column 46.
+  EXPECT_EQ(display.rows.back(), "Processing Form 8606(s)" + std::string(23, ' ') + std::string(34, '*'));
+}
+
 TEST(XmitFileWrite, FormTypes1And2AreShownInThePlainColour) {
   for (int type : {1, 2}) {
     testing::TestProgram t;
@@ -83,15 +120,17 @@ TEST(XmitFileWrite, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays) {
   struct Case {
     const char* what;
     fs::path path;
+    const char* reason;
   };
   const Case cases[] = {
-      {"a folder in the file's place", folder.path() / "12345678.9XT"},
-      {"a folder that does not exist", folder.path() / "missing" / "12345678.9XT"},
+      {"a folder in the file's place", folder.path() / "12345678.9XT", "Is a directory"},
+      {"a folder that does not exist", folder.path() / "missing" / "12345678.9XT",
+       "No such file or directory"},
   };
   for (const Case& c : cases) {
     std::string reason;
     EXPECT_FALSE(ReplaceFileAtomically(c.path, "new bytes", &reason)) << c.what;
-    EXPECT_NE(reason.find("12345678.9XT"), std::string::npos) << c.what << ": " << reason;
+    EXPECT_EQ(reason, c.reason) << c.what;
   }
   EXPECT_TRUE(fs::is_directory(folder.path() / "12345678.9XT"));
   EXPECT_EQ(folder.Read("OLD.XT"), "old bytes");

@@ -112,7 +112,7 @@ int Build(const Args& a) {
     return Fail("the transmission file would replace the return file " + returnFile +
                 "; name it with -o");
   if (!BuildXmitFile(formType[0] - '0', image, table, out, {}, &reason))
-    return Fail("cannot write the transmission file: " + reason);
+    return Fail("cannot write the transmission file " + out.string() + ": " + reason);
   std::printf("%s\n", out.string().c_str());
   return kDone;
 }

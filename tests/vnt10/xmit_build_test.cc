@@ -1,0 +1,84 @@
+// The main menu's "3" on a return that passes its checks: the transmission
+// file is built and recorded in XmitList, once however often the return is
+// rebuilt; a file that cannot be written is shown, waits for a key and is
+// not recorded, so "4" and "5" still beep.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/directory_scan.h"
+#include "core/program.h"
+#include "core/return_fields.h"
+#include "tests/support/fixtures.h"
+#include "vnt10/main_menu.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A Form 1040 return that passes every check.
+const std::vector<std::pair<int, std::string>> kClean1040 = {
+    {8, "JOHN & MARY"}, {9, "PUBLIC"}, {11, "123456789"}, {13, "987654321"},
+    {14, "12 MAIN STREET"}, {16, "ALBANY"}, {17, "NY"}, {18, "12208"},
+    {20, "X"}, {23, "X"}, {27, "2"}, {28, "X"}, {29, "X"}, {30, "2"},
+    {31, "JANE<PUBLIC"}, {33, "123456780"}, {34, "DAUGHTER"}, {35, "12"},
+    {61, "01"}, {65, "03"},
+    {89, "30000"}, {134, "4000"}, {136, "4200"}, {145, "200"}, {146, "200"},
+    {2993, "ACME WIDGET CO"}, {2997, "ALBANY NY 12208"}, {3009, "4200"},
+};
+
+class XmitBuildMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.UseRealData();
+    ReturnImage image(t.p().fieldParams);
+    for (const auto& [n, text] : kClean1040) image.Write(n, text);
+    std::string reason;
+    ASSERT_TRUE(image.SaveFile(t.folder.path() / "12345678.9RT", &reason)) << reason;
+    ListReturns(t.p());
+    ASSERT_EQ(t.p().st.ReturnCount, 1);
+  }
+  // "3", form type 0 and the first return of the list.
+  void Validate() { t.keys().Type("30").Enter(); }
+  testing::TestProgram t;
+};
+
+TEST_F(XmitBuildMenu, ABuiltFileIsRecordedOnceAndPrintingNoLongerBeeps) {
+  Validate();
+  t.keys().Then([&] {
+    EXPECT_TRUE(fs::is_regular_file(t.folder.path() / "12345678.9XT"));
+    EXPECT_EQ(t.p().st.XmitCount, 1);
+    EXPECT_EQ(t.p().st.XmitList[1], "12345678.9XT");
+    EXPECT_FALSE(t.p().channel.IsOpen());
+    EXPECT_EQ(t.Row(6, 28, 44), "Your Choices Are:");
+  });
+  Validate();
+  t.keys().Then([&] { EXPECT_EQ(t.p().st.XmitCount, 1); });
+  // "4" now opens the list of transmission files instead of beeping.
+  t.keys().Type("4").Then([&] { EXPECT_EQ(t.fake.speaker.beeps, 0); }).Escape();
+  t.keys().Type("6");
+  MainMenu(t.p());
+  EXPECT_TRUE(t.keys().Done());
+}
+
+TEST_F(XmitBuildMenu, AFileThatCannotBeWrittenIsShownAndNotRecorded) {
+  const fs::path xt = t.folder.path() / "12345678.9XT";
+  fs::create_directory(xt);
+  Validate();
+  t.keys().Then([&] {
+    EXPECT_EQ(t.Row(24, 1, 60), "Xmit File 12345678.9XT Could Not Be Written: Is a directory ");
+    EXPECT_EQ(t.Row(25, 1, 25), "Touch Any Key to Continue");
+  });
+  t.keys().Type(" ").Then([&] {
+    EXPECT_EQ(t.p().st.XmitCount, 0);
+    EXPECT_TRUE(fs::is_directory(xt));
+  });
+  t.keys().Type("4").Then([&] { EXPECT_EQ(t.fake.speaker.beeps, 1); });
+  t.keys().Type("6");
+  MainMenu(t.p());
+  EXPECT_TRUE(t.keys().Done());
+}
+
+}  // namespace
+}  // namespace vantrel
