@@ -16,6 +16,7 @@ constexpr std::array kTargets = {
   Target{"Check1040, every field filled",             "Check1040Filled",          "cpu_us",           200, "us"},
   Target{"vntcheck as a process, every field filled", "VntcheckProcess/real_time","real_us",        10000, "us"},
   Target{"Print job of a full Form 1040 return",     "PrintJobFull1040/real_time","real_us",        5000, "us"},
+  Target{"vntpdf of a full Form 1040 job",           "VntpdfTool/real_time",     "real_us",       200000, "us"},
 };
 // clang-format on
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
@@ -256,6 +257,10 @@ PdfResult WriteJobPdf(std::string_view job, const std::filesystem::path& out) {
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
+  // Nothing of cairo or of the font configuration is kept between jobs: a
+  // program that makes one PDF (or many) leaves no memory behind.
+  cairo_debug_reset_static_data();
+  FcFini();
   const bool closed = std::fclose(output.file) == 0;
   if (!closed && output.error == 0) output.error = errno ? errno : EIO;
   if (status != CAIRO_STATUS_SUCCESS || output.error != 0) {
