@@ -1,6 +1,8 @@
 // The print action of the main menu.  See print_return.h.
 #include "print/print_return.h"
 
+#include <filesystem>
+
 #include "core/colours.h"
 #include "core/program.h"
 #include "core/return_fields.h"
@@ -77,7 +79,10 @@ void PrintReturn(Program& p) {
   const std::string xmitName = RelatedName(p.st.CurrentReturn, "XT");
   const std::string returnName = RelatedName(p.st.CurrentReturn, "RT");
   if (!OpenReturn(p, returnName)) {
-    print::ShowPrintError(p, print::FileFault(errno, p.PathOf(returnName)));
+    std::error_code ec;
+    const int number = std::filesystem::exists(p.PathOf(returnName), ec) ? print::faults::kFileAccess
+                                                                         : print::faults::kFileNotFound;
+    print::ShowPrintError(p, {number, ReturnFileFailure(p, "open", returnName)});
     return;
   }
   ChannelFields fields(p.fieldParams, p.channel);

@@ -86,18 +86,35 @@ TEST(PrintReturnTest, EachPrinterErrorShowsItsMessageAndWaitsForAKey) {
 }
 
 TEST(PrintReturnTest, FaultsWithoutAMessageOfTheirOwnShowTheUnexpectedOneAndWhatWentWrong) {
-  TestProgram t;
-  WriteReturn(t);
-  std::filesystem::remove(t.folder.path() / kXmitName);
-  t.keys().Then([&] {
-    const std::string message = "An unexpected Near   F A T A L   Error has occured. Error #53";
-    const std::string detail = "12345678.9XT cannot be read: No such file or directory";
-    EXPECT_EQ(t.Row(12), message + std::string(80 - message.size(), ' '));
-    EXPECT_EQ(t.Row(13), detail + std::string(80 - detail.size(), ' '));
-  });
-  t.keys().Type(" ");
-  PrintReturn(t.p());
-  EXPECT_TRUE(t.keys().Done());
+  struct Case {
+    std::string removed;  // the file taken away, or "" for a return file cut short
+    std::string message;
+    std::string detail;
+  } cases[] = {
+      {kXmitName, "An unexpected Near   F A T A L   Error has occured. Error #53",
+       "12345678.9XT cannot be read: No such file or directory"},
+      {"12345678.9RT", "An unexpected Near   F A T A L   Error has occured. Error #53",
+       "Cannot open the return file 12345678.9RT: No such file or directory."},
+      {"", "An unexpected Near   F A T A L   Error has occured. Error #75",
+       "Cannot open the return file 12345678.9RT: damaged: 100 bytes, not 66975."},
+  };
+  for (const Case& c : cases) {
+    TestProgram t;
+    WriteReturn(t);
+    if (c.removed.empty()) {
+      t.folder.Write("12345678.9RT", std::string(100, ' '));
+    } else {
+      std::filesystem::remove(t.folder.path() / c.removed);
+    }
+    t.keys().Then([&] {
+      EXPECT_EQ(t.Row(12), c.message + std::string(80 - c.message.size(), ' '));
+      EXPECT_EQ(t.Row(13), c.detail + std::string(80 - c.detail.size(), ' '));
+    });
+    t.keys().Type(" ");
+    PrintReturn(t.p());
+    EXPECT_TRUE(t.keys().Done()) << c.detail;
+    EXPECT_EQ(t.fake.printer.printed, "") << c.detail;
+  }
 }
 
 TEST(PrintReturnTest, MessagesByNumber) {
