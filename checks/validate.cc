@@ -37,11 +37,15 @@ std::vector<std::string> CheckOpenReturn(Program& p, int formType) {
 
   if (run.writeFailed)
     Continue(p, "Cannot write the street and city back into " + st.CurrentReturn + ".");
+  const std::string name = ErrorFileName(st.CurrentReturn);
   if (st.ErrorCount > 0) {
-    const std::string name = ErrorFileName(st.CurrentReturn);
     std::string reason;
     if (!WriteErrorFile(p.PathOf(name), run.errors, &reason))
       Continue(p, "Cannot write the error file " + name + ": " + reason + ".");
+  } else {
+    // An error file kept from an earlier run (its report left with Escape)
+    // no longer tells the truth about a return that now passes.
+    DeleteErrorFile(p.PathOf(name));
   }
   return run.errors;
 }

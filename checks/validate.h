@@ -16,8 +16,9 @@ struct Program;
 // and city are written back through the channel, "Number of Errors
 // Encountered:   0" stands on row 23 and the count is rewritten at column 33
 // after each message.  Sets ErrorCount; with errors writes the error file
-// (a failure to write it, or the return, is shown and waits for a key).
-// Returns the error list.
+// (a failure to write it, or the return, is shown and waits for a key);
+// without errors removes an older error file of the return.  Returns the
+// error list.
 std::vector<std::string> CheckOpenReturn(Program& p, int formType);
 
 // Stamps the build date (MMDDYY) into field 4 and the time (HHMMSS) into

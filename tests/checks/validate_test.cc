@@ -52,6 +52,7 @@ TEST_F(ValidateTest, StreetAndCityReachTheFileLeftJustified) {
 }
 
 TEST_F(ValidateTest, CleanReturnLeavesNoErrorFile) {
+  t.folder.Write("12345678.9ER", "Missing City.\r\n");  // kept from an earlier run
   for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{
            {347, "JOHN"}, {350, "123456789"}, {351, "1 MAIN ST"}, {352, "ALBANY"}, {353, "NY"},
            {354, "12208"}, {356, "X"}})
