@@ -36,8 +36,9 @@ TEST(ParseElementsTest, SplitsTagsAndValues) {
       {"[060]JOHN A<DOE<JR", {{"[060]", "JOHN A<DOE<JR"}}},
   };
   for (const Case& c : cases) {
+    const std::string record = head + c.items;  // the table's views point into it
     ElementTable t;
-    EXPECT_EQ(ParseElements(head + c.items, 35, t), ParseResult::kOk) << c.items;
+    EXPECT_EQ(ParseElements(record, 35, t), ParseResult::kOk) << c.items;
     EXPECT_EQ(Entries(t), c.expected) << c.items;
   }
 }

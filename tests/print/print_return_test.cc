@@ -127,7 +127,7 @@ TEST(PrintReturnTest, MessagesByNumber) {
 TEST(PrintReturnTest, APrintCommandThatFailsIsAMalfunction) {
   TestProgram t;
   WriteReturn(t);
-  t.folder.Write("VANTREL.INI", "[printer]\nlpt1 = |/bin/sh -c exit\\ 3\n");
+  t.folder.Write("VANTREL.INI", "[printer]\nlpt1 = |/bin/false\n");
   ConfiguredPrinter lpt1(t.folder.path());
   FakePlatform& f = t.fake;
   Program p(Platform{f.screen, f.display, f.keyboard, f.clock, f.speaker, f.shell, lpt1, f.serial},
