@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -106,6 +107,29 @@ TEST_F(Terminal, CtrlZAndFgGiveTheWholePictureBack) {
   s.Keys("Escape");
   s.Type("6");
   EXPECT_TRUE(s.WaitExit());
+}
+
+TEST_F(Terminal, ContinuedAfterAStopFromOutsideSetsItsModesAndPictureAgain) {
+  auto s = Start();
+  ToMainMenu(*s);
+  const int pid = s->Pid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+  // Meanwhile someone else uses the terminal: line mode with echo, and
+  // text over the picture.
+  ASSERT_EQ(std::system(("stty -F " + s->Tty() + " icanon echo").c_str()), 0);
+  {
+    std::ofstream tty(s->Tty());
+    tty << "\x1b[H\x1b[2JSOMEONE ELSE" << std::flush;
+  }
+  ASSERT_TRUE(s->WaitFor("SOMEONE ELSE"));
+  ASSERT_EQ(::kill(pid, SIGCONT), 0);
+  EXPECT_TRUE(WaitWholeMenu(*s));
+  const std::string modes = s->TtyModes();
+  EXPECT_NE(modes.find("-icanon"), std::string::npos) << modes;
+  EXPECT_NE(modes.find("-echo "), std::string::npos) << modes;
+  s->Type("1");
+  EXPECT_TRUE(s->WaitForRow(14, "New Primary SSN:"));
 }
 
 TEST_F(Terminal, CtrlLRepaintsWhateverSpoiltTheScreen) {
