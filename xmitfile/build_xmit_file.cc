@@ -3,7 +3,6 @@
 // build_xmit_file.h.
 #include "xmitfile/build_xmit_file.h"
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,6 +18,9 @@ namespace vantrel {
 namespace {
 
 using namespace xmitrec;
+
+// Room for the file of a large return, so that it is not moved as it grows.
+constexpr std::size_t kReserve = 1 << 17;
 
 class Builder {
  public:
@@ -41,11 +43,10 @@ class Builder {
     // says whether its page 1 is there.  Its records wait for their place.
     held_.resize(pages_.size());
     for (std::size_t i = 0; i < pages_.size(); ++i)
-      if (pages_[i].order == PageOrder::kHeldBack) {
-        held_[i] = MakePage(pages_[i], 0, 1);
-        if (held_[i] && pages_[i].page == 1) has4684Page1_ = true;
-      }
-    out_.reserve(8192);
+      if (pages_[i].order == PageOrder::kHeldBack && WritePage(pages_[i], 0, 1, held_[i]) &&
+          pages_[i].page == 1)
+        has4684Page1_ = true;
+    out_.reserve(kReserve);
     for (std::size_t i = 0; i < pages_.size(); ++i) {
       const XmitPage& row = pages_[i];
       switch (row.order) {
@@ -67,7 +68,7 @@ class Builder {
           WritePage(row, 0, 1);
           break;
         case PageOrder::kHeldBack:
-          if (held_[i]) out_ += *held_[i];
+          out_ += held_[i];
           break;
         case PageOrder::kStatement:
           Statements(row);
@@ -86,25 +87,28 @@ class Builder {
     progress_.show(s);
   }
 
-  // The head of a schedule or form record up to its items.
-  std::string FormHead(const XmitPage& row, int copy) const {
-    std::string h;
-    h.reserve(kHeaderSize);
-    h.append(kUnpatchedLength).append(kStarsText).append(1, kTagOpen);
-    h.append(row.kind).append(1, ' ').append(row.name);
-    h.append(Digits(copy, kCopyWidth)).append("PG").append(Digits(row.page, 2)).append(1, ' ');
-    h.append(ssn_).append(kPageEnd);
-    return h;
+  // The head of a schedule or form record up to its items, appended.
+  void FormHead(std::string& out, const XmitPage& row, int copy) const {
+    out.append(kUnpatchedLength).append(kStarsText).append(1, kTagOpen);
+    out.append(row.kind).append(1, ' ').append(row.name);
+    out.append(Digits(copy, kCopyWidth)).append("PG").append(Digits(row.page, 2)).append(1, ' ');
+    out.append(ssn_).append(kPageEnd);
   }
 
-  std::string ReturnHead(const XmitPage& row) const {
-    std::string h;
-    h.reserve(kRetPage1HeaderSize);
-    h.append(kUnpatchedLength).append(kStarsText).append(1, kTagOpen);
-    h.append(kRet).append(1, ' ').append(kRetFormName);
-    h.append(std::to_string(formType_)).append(" PG").append(Digits(row.page, 2)).append(1, ' ');
-    h.append(ssn_).append(row.page == 1 ? kRetPage1End : kRetPage2End);
-    return h;
+  void ReturnHead(std::string& out, const XmitPage& row) const {
+    out.append(kUnpatchedLength).append(kStarsText).append(1, kTagOpen);
+    out.append(kRet).append(1, ' ').append(kRetFormName);
+    out.append(std::to_string(formType_)).append(" PG").append(Digits(row.page, 2)).append(1, ' ');
+    out.append(ssn_).append(row.page == 1 ? kRetPage1End : kRetPage2End);
+  }
+
+  // Ends the record that began at `start` of `out`: the items, "#", and the
+  // length over its first four characters.
+  void EndRecord(std::string& out, std::size_t start) const {
+    JoinItems(list_, out);
+    out += kRecordEnd;
+    out.replace(start + kLength, kLengthWidth,
+                Digits(static_cast<long>(out.size() - start), kLengthWidth));
   }
 
   // Collects the items of a page moved `shift` fields on, with its rule.
@@ -169,36 +173,27 @@ class Builder {
     }
   }
 
-  // The record of a schedule or form page, counted, or nothing when the page
-  // has no items.
-  std::optional<std::string> MakePage(const XmitPage& row, int shift, int copy) {
+  // `WritePage`: appends the record of a schedule or form page to `out` and
+  // counts it; false, with nothing written or counted, when the page has no
+  // items.
+  bool WritePage(const XmitPage& row, int shift, int copy, std::string& out) {
     Collect(row, shift);
-    if (list_.entries.empty()) return std::nullopt;
-    std::string record = FormHead(row, copy);
-    JoinItems(list_, record);
-    record += kRecordEnd;
-    FinishRecord(record);
+    if (list_.entries.empty()) return false;
+    const std::size_t start = out.size();
+    FormHead(out, row, copy);
+    EndRecord(out, start);
     Count(row);
-    return record;
-  }
-
-  // `WritePage`: true when the page gave a record.
-  bool WritePage(const XmitPage& row, int shift, int copy) {
-    std::optional<std::string> record = MakePage(row, shift, copy);
-    if (!record) return false;
-    out_ += *record;
     return true;
   }
+  bool WritePage(const XmitPage& row, int shift, int copy) { return WritePage(row, shift, copy, out_); }
 
   // A page of the return itself: always written, items or not.
   void ReturnPage(const XmitPage& row) {
     Collect(row, 0);
-    std::string record = ReturnHead(row);
-    JoinItems(list_, record);
-    record += kRecordEnd;
-    FinishRecord(record);
+    const std::size_t start = out_.size();
+    ReturnHead(out_, row);
+    EndRecord(out_, start);
     Count(row);
-    out_ += record;
     if (row.page == 2) {
       for (int box : rf_.boxes)
         if (box > 0 && fields_.Read(box) == "X") totals_.PageTwoBox = 1;
@@ -235,7 +230,7 @@ class Builder {
   const std::span<const XmitPage> pages_;
   const XmitReturnFields& rf_;
   std::string ssn_;
-  std::vector<std::optional<std::string>> held_;
+  std::vector<std::string> held_;  // Form 4684 records, by their row
   bool has4684Page1_ = false;
   std::string remembered750_;
   ItemList list_;

@@ -24,6 +24,15 @@ struct XmitItemEntry {
 struct ItemList {
   std::vector<XmitItemEntry> entries;
   int ItemCount() const { return static_cast<int>(entries.size()); }
+
+  // Empties the list, keeping the texts' storage for the next page: a build
+  // refills the list for every page of every copy.
+  void Clear();
+  // A text to fill, from the storage kept by Clear when there is any.
+  std::string FreshText();
+
+ private:
+  std::vector<std::string> spare_;
 };
 
 // `CollectItems(first, last)`: refills the list with one item per field
