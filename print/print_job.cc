@@ -23,6 +23,7 @@ constexpr std::size_t kFormId = xmitrec::kKind;  // characters 10-17
 constexpr std::size_t kFormIdWidth = 8;
 constexpr std::size_t kPageNumber = xmitrec::kPage + 2;  // characters 24-25
 constexpr std::size_t kPageNumberWidth = 2;
+constexpr std::string_view kSummaryForm = "SUM     ";
 // The statement texts show characters 25 and 26: the page's second digit
 // and the blank after it.
 constexpr std::size_t kStatementPage = 24;
@@ -119,6 +120,11 @@ class PrintJob {
         case Op::kNext:
           progress_.ShowPrintProgress(step.text);
           xt_.ReadNextRecord();
+          // The builder always writes the second page; a summary record in
+          // its place would print as an empty page and leave the job
+          // without its Form 8453.
+          if (xt_.Record().substr(kFormId, kFormIdWidth) == kSummaryForm)
+            throw PrintStop(faults::kBadRecord, xt_.Name() + ": the return's second page is missing.");
           Parse();
           break;
         case Op::kRefill:

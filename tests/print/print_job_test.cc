@@ -166,6 +166,9 @@ TEST(PrintJobTest, BrokenFilesStopTheJobBeforeAnythingOfTheBrokenRecord) {
       {"length not digits", ret + "ABCD****[SUM ]#", 63, BlankForm1040(),
        "12345678.9XT: the record at byte 125 has no length."},
       {"empty file", "", 62, kOpening, "12345678.9XT is empty."},
+      {"no second page", RetPage1('0', "[060]A<B") + Summary(), 63,
+       kOpening + kBreak + Printed(3) + Printed(4) + Printed(5) + kBreak + Printed(6),
+       "12345678.9XT: the return's second page is missing."},
   };
   for (const Case& c : cases) {
     PrintBench bench({});
