@@ -48,9 +48,10 @@ class PrintJob {
       out_.Send(std::string(1, kCancelCondensed) + std::string(kLineEnd));
       xt_.ReadFirst();
       const char type = xt_.Record()[xmitrec::kFormTypeDigit];
+      outcome.returnType = type;
       const std::span<const PrintPlan> table = PlanTable(type);
       if (table.empty()) {
-        outcome.unknownReturnType = type;
+        outcome.unknownType = true;
       } else {
         RecordLoop(type, table, outcome);
       }

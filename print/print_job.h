@@ -32,9 +32,10 @@ struct PrintSources {
 
 struct PrintOutcome {
   std::optional<PrintFault> fault;  // the job stopped on this
-  char unknownReturnType = 0;       // the job ended at once on this type digit
+  bool unknownType = false;         // the job ended at once on the type digit
+  char returnType = 0;              // character 20 of the first record
   int skippedRecords = 0;           // records with no plan for the return type
-  bool ok() const { return !fault && unknownReturnType == 0; }
+  bool ok() const { return !fault && !unknownType; }
 };
 
 // Runs a whole job: opens the printer, prints, closes the printer.  A fault

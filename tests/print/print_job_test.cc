@@ -60,7 +60,8 @@ TEST(PrintJobTest, UnknownReturnTypePrintsOnlyTheOpeningCode) {
   PrintBench bench({});
   PrintOutcome outcome = bench.Print(RetPage1('7', "[060]A<B") + RetPage2('7', "") + Summary());
   EXPECT_FALSE(outcome.fault);
-  EXPECT_EQ(outcome.unknownReturnType, '7');
+  EXPECT_TRUE(outcome.unknownType);
+  EXPECT_EQ(outcome.returnType, '7');
   EXPECT_EQ(bench.printer.printed, kOpening);
   EXPECT_FALSE(bench.printer.open);
 }

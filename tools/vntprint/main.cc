@@ -170,11 +170,11 @@ int main(int argc, char** argv) {
                  outcome.fault->detail.empty() ? "" : ": ", outcome.fault->detail.c_str());
     return kStopped;
   }
-  if (outcome.unknownReturnType != 0) {
+  if (outcome.unknownType) {
     std::fprintf(stderr,
                  "vntprint: %s: the first record's return type \"%c\" is none of 0, 1 and 2; "
                  "nothing was printed\n",
-                 a.xmit.c_str(), outcome.unknownReturnType);
+                 a.xmit.c_str(), outcome.returnType);
     return kStopped;
   }
   return kDone;
