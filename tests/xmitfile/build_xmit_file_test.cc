@@ -74,6 +74,12 @@ TEST(BuildXmitFile, SchedulesAndFormsGiveOneRecordPerPageWithData) {
       {"every Form 6198 slot with data, copies numbered in order", {{2196 + 34, "THIRD"}, {2196, "SECOND"}},
        {Record(Head("FRM 6198  ", "01", 1), "[001]SECOND"), Record(Head("FRM 6198  ", "02", 1), "[001]THIRD")},
        Summary(5, 0, 0, 0, 0, 2)},
+      {"Schedule C answers become X items at the tag of the answer",
+       {{4641, "JO"}, {4654, "N"}, {4655, "Y"}, {4710, "S"}},
+       {Record(Head("SCH C     ", "01", 1), "[010]JO[157]X[163]X[730]X")}, Summary(4, 0, 0, 0, 1, 0)},
+      {"Form 2119 answers keep the place of their question",
+       {{531, "N"}, {536, "S"}, {538, "100000"}},
+       {Record(Head("FRM 2119  ", "01", 1), "[050]X[041]100000[150]X")}, Summary(4, 0, 0, 0, 0, 1)},
       {"Form 6252 records carry 6252", {{2310 + 46, "SALE"}},
        {Record(Head("FRM 6252  ", "01", 1), "[002]SALE")}, Summary(4, 0, 0, 0, 0, 1)},
   };
