@@ -69,6 +69,9 @@ void ShowPrintError(Program& p, const PrintFault& fault) {
   if (message.row == kUnexpectedRow && !fault.detail.empty())
     PrintAt(p, kUnexpectedRow + 1, 1, std::string_view(fault.detail).substr(0, 80));
   PrintAt(p, 24, 1, "Touch any key to return to the main menu.");
+  // Keys pressed while the job ran do not dismiss the message unseen.
+  p.io.display.Present(p.io.screen);
+  p.io.keyboard.DiscardTypeAhead();
   WaitKey(p);
   for (int row : {23, 24}) PrintAt(p, row, 1, Blanks(kHandlerBlank));
 }

@@ -67,6 +67,9 @@ TEST(PrintReturnTest, EachPrinterErrorShowsItsMessageAndWaitsForAKey) {
     t.fake.printer.failWrite = c.error;
     t.fake.printer.failAfterBytes = 6;
     bool waited = false;
+    // A key typed while the job ran is dropped; the one after the message
+    // dismisses it.
+    t.keys().Ahead("\r");
     t.keys().Then([&] {
       waited = true;
       EXPECT_EQ(t.Row(c.row).substr(0, c.message.size()), c.message);
@@ -76,6 +79,7 @@ TEST(PrintReturnTest, EachPrinterErrorShowsItsMessageAndWaitsForAKey) {
     });
     t.keys().Type("x");
     PrintReturn(t.p());
+    EXPECT_EQ(t.keys().discarded, 1) << c.message;
     EXPECT_TRUE(waited) << c.message;
     EXPECT_TRUE(t.keys().Done()) << c.message;
     EXPECT_EQ(t.Row(23), std::string(80, ' ')) << c.message;
