@@ -161,6 +161,8 @@ TEST(VntprintTool, StoppedJobsAndRefusedArguments) {
       {"33333333.3XT -o x.prn", 2, ""},  // no return file beside it
       {"NOSUCH.0XT", 2, "vntprint: cannot use the transmission file NOSUCH.0XT: No such file or directory\n"},
       {"12345678.9XT --data nowhere", 2, ""},
+      {"12345678.9XT -o ./12345678.9XT", 2, "vntprint: the output ./12345678.9XT would replace 12345678.9XT\n"},
+      {"12345678.9XT --pdf 12345678.9RT", 2, "vntprint: the output 12345678.9RT would replace ./12345678.9RT\n"},
       {"", 2, "usage: vntprint XTFILE [-o OUT] [--data DIR] [--pdf OUT.pdf]\n"},
       {"12345678.9XT -o", 2, "usage: vntprint XTFILE [-o OUT] [--data DIR] [--pdf OUT.pdf]\n"},
       {"12345678.9XT --colour", 2, "usage: vntprint XTFILE [-o OUT] [--data DIR] [--pdf OUT.pdf]\n"},
@@ -177,6 +179,7 @@ TEST(VntprintTool, StoppedJobsAndRefusedArguments) {
   EXPECT_EQ(cut.substr(0, 6), "\x12\r\n\x0C\r\n");
   EXPECT_EQ(cut.find('\x0F'), std::string::npos);
   EXPECT_EQ(ReadFile(dir.path() / "unknown.prn"), "\x12\r\n");
+  EXPECT_EQ(ReadFile(dir.path() / "12345678.9XT"), whole);
 }
 
 }  // namespace

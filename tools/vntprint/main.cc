@@ -147,6 +147,15 @@ int main(int argc, char** argv) {
   if (!image.LoadFile(returnPath, &reason))
     return Fail("cannot read the return file " + returnPath.string() + ": " + reason);
 
+  // An output named like an input would replace the return or its
+  // transmission file with the printout.
+  for (const std::string* named : {&a.out, &a.pdf}) {
+    if (named->empty()) continue;
+    for (const fs::path& input : {xmitPath, returnPath})
+      if (fs::equivalent(*named, input, ec))
+        return Fail("the output " + *named + " would replace " + input.string());
+  }
+
   MemoryPrinter memory;
   ConfiguredPrinter lpt1(folder);
   const bool toMemory = a.haveOut || a.havePdf;
