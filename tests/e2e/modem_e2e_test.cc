@@ -1,0 +1,146 @@
+// "5) Xmit a Return" end to end with real parts: VNT10 in a real terminal
+// (tmux), its COM1 the pseudo-terminal of the modem-and-host simulator
+// vnthost, and lrzsz rx receiving both files.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/read_file.h"
+#include "tests/e2e/tmux_session.h"
+#include "tests/support/fixtures.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using testing::TempFolder;
+using testing::TmuxSession;
+
+std::string ReadFile(const fs::path& p) { return ReadWholeFile(p).value_or(std::string()); }
+
+// vnthost as a child process, its report in a file.
+class HostSimulator {
+ public:
+  HostSimulator(const fs::path& save, const fs::path& report) : report_(report) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      int fd = ::open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(fd, 1);
+      ::dup2(fd, 2);
+      const std::string tool = std::string(VANTREL_TEST_TOOLS_DIR) + "/vnthost";
+      ::execl(tool.c_str(), tool.c_str(), "--save", save.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+  ~HostSimulator() {
+    if (pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  // The line's other end, from the report's first line.
+  std::string Line() const {
+    for (int i = 0; i < 100; ++i) {
+      const std::string r = ReadFile(report_);
+      if (auto nl = r.find('\n'); nl != std::string::npos) return r.substr(0, nl);
+      std::this_thread::sleep_for(milliseconds(100));
+    }
+    return {};
+  }
+  std::string Report() const { return ReadFile(report_); }
+
+ private:
+  fs::path report_;
+  pid_t pid_ = -1;
+};
+
+std::string Padded(std::string s) {
+  s.resize((s.size() + 127) / 128 * 128, '\0');
+  return s;
+}
+
+TEST(ModemE2e, ReturnAndCustomerFileReachTheHostAndTheReturnIsStamped) {
+  TempFolder folder;
+  for (const char* f : {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"})
+    fs::copy_file(testing::RealDataDir() / f, folder.path() / f);
+  std::string xmit;
+  for (int i = 0; i < 300; ++i) xmit += static_cast<char>((i * 7) % 256);
+  folder.Write("12345678.9XT", xmit);
+  folder.Write("12345678.9RT", std::string(66975, ' '));
+
+  HostSimulator host(folder.path() / "received", folder.path() / "host.txt");
+  const std::string line = host.Line();
+  ASSERT_EQ(line.rfind("/dev/", 0), 0u) << host.Report();
+  folder.Write("VANTREL.INI", "[ports]\ncom1 = " + line +
+                                  "\n[modem]\nhost_number = 555 0100\n"
+                                  "host_login1 = abcde fghi\nhost_login2 = xyz\n");
+  ::chmod((folder.path() / "VANTREL.INI").c_str(), 0600);
+
+  TmuxSession s(folder.path(), VANTREL_VNT10_PATH);
+  ASSERT_TRUE(s.WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
+  s.Type(" ");
+  ASSERT_TRUE(s.WaitFor("Touch Any Key to Continue"));
+  s.Type(" ");
+  ASSERT_TRUE(s.WaitFor("Your Choices Are:"));
+  s.Type("5");
+  ASSERT_TRUE(s.WaitForRow(5, "12345678.9XT Ready for Xmit"));
+  s.Keys("Enter");
+  const std::pair<const char*, const char*> details[] = {
+      {"First Name: ", "john q"},     {"Last Name: ", "public"},
+      {"Address: ", "12 main st"},    {"City: ", "springfield"},
+      {"State: ", "il"},              {"Zipcode: ", "62701"},
+      {"Day Phone", "5551234567"},    {"Nite Phone", ""},
+      {"MasterCard/Visa #: ", "4111"}, {"MC/Visa Expiration:", "1291"},
+  };
+  for (const auto& [prompt, answer] : details) {
+    ASSERT_TRUE(s.WaitForRow(23, prompt)) << prompt;
+    if (*answer) s.Type(answer);
+    s.Keys("Enter");
+  }
+  ASSERT_TRUE(s.WaitForRow(23, "What COM Port is Your Modem Attached to (1/2): 1"));
+  s.Keys("Enter");
+  ASSERT_TRUE(s.WaitForRow(24, "LOGGING IN", milliseconds(seconds(60))));
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.Row(row).find("abcde"), std::string::npos);
+  // The call ends back on the main menu.
+  ASSERT_TRUE(s.WaitFor("Your Choices Are:", milliseconds(seconds(240)))) << host.Report();
+
+  EXPECT_EQ(ReadFile(folder.path() / "received" / "12345678.9XT"), Padded(xmit));
+  const std::string customer = ReadFile(folder.path() / "received" / "12345678.9CL");
+  ASSERT_EQ(customer.size(), 128u) << host.Report();
+  const std::string lines =
+      "JOHN Q\r\nPUBLIC\r\n12 MAIN ST\r\nSPRINGFIELD\r\nIL\r\n62701\r\n5551234567\r\n"
+      "5551234567\r\n";
+  EXPECT_EQ(customer.substr(0, lines.size()), lines);
+  // Date and time lines (MM-DD-YYYY, HH:MM:SS), the card, the expiration
+  // and an empty line, then the NULs of the block.
+  EXPECT_EQ(customer.substr(lines.size() + 10, 2), "\r\n");
+  EXPECT_EQ(customer.substr(lines.size() + 20, 16), "\r\n4111\r\n1291\r\n\r\n");
+  EXPECT_EQ(customer.substr(lines.size() + 36), std::string(128 - lines.size() - 36, '\0'));
+  EXPECT_FALSE(fs::exists(folder.path() / "12345678.9CL"));  // gone after the call
+
+  const std::string stamp = ReadFile(folder.path() / "12345678.9RT").substr(74, 12);
+  EXPECT_EQ(stamp.find_first_not_of("0123456789"), std::string::npos) << stamp;
+  s.Type("5");
+  ASSERT_TRUE(s.WaitForRow(5, "12345678.9XT Xmitted on " + stamp.substr(0, 2) + "/" +
+                                  stamp.substr(2, 2) + "/" + stamp.substr(4, 2)));
+  s.Keys("Enter");  // already sent: refused, the list stays
+  std::this_thread::sleep_for(milliseconds(500));
+  EXPECT_NE(s.Row(5).find("Xmitted on"), std::string::npos);
+  s.Keys("Escape");
+  ASSERT_TRUE(s.WaitFor("Your Choices Are:"));
+  s.Type("6");
+  ASSERT_TRUE(s.WaitExit());
+  EXPECT_NE(host.Report().find("2 received whole"), std::string::npos) << host.Report();
+}
+
+}  // namespace
+}  // namespace vantrel
