@@ -18,7 +18,15 @@ void PrintOutput::Open() {
 }
 
 void PrintOutput::Send(std::string_view bytes) {
-  if (PrinterError e = printer_.Write(bytes); e != PrinterError::kNone) Stop(e, printer_);
+  held_.append(bytes);
+  if (held_.size() >= kBlock) Flush();
+}
+
+void PrintOutput::Flush() {
+  if (held_.empty()) return;
+  const PrinterError e = printer_.Write(held_);
+  held_.clear();
+  if (e != PrinterError::kNone) Stop(e, printer_);
 }
 
 void PrintOutput::PageBreak() {
@@ -28,6 +36,13 @@ void PrintOutput::PageBreak() {
 
 void PrintOutput::Close() {
   if (!open_) return;
+  try {
+    Flush();
+  } catch (const PrintStop&) {
+    open_ = false;
+    printer_.Close();
+    throw;
+  }
   open_ = false;
   if (PrinterError e = printer_.Close(); e != PrinterError::kNone) Stop(e, printer_);
 }
@@ -35,6 +50,8 @@ void PrintOutput::Close() {
 void PrintOutput::Abandon() {
   if (!open_) return;
   open_ = false;
+  if (!held_.empty()) printer_.Write(held_);
+  held_.clear();
   printer_.Close();
 }
 

@@ -3,6 +3,8 @@
 // and the progress line, the only place a job shows anything while it runs.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "platform/printer.h"
@@ -16,6 +18,10 @@ inline constexpr char kCondensed = 15;
 inline constexpr char kFormFeed = 12;
 inline constexpr char kCarriageReturn = 13;
 
+// The job's bytes reach the printer in blocks of a few kilobytes rather
+// than a screen or a line at a time; the blocks hold the bytes in the order
+// they were sent, and every byte sent before the job ends reaches the
+// printer, also when the job stops on a fault of its own files.
 class PrintOutput {
  public:
   explicit PrintOutput(Printer& printer) : printer_(printer) {}
@@ -29,12 +35,17 @@ class PrintOutput {
   // Ends the job; throws PrintStop when the printer reports a failure at the
   // end (a print command that exits with an error).
   void Close();
-  // Ends the job after a failure, whatever the printer says.
+  // Ends the job after a failure: what is still held is offered to the
+  // printer, whatever the printer then says.
   void Abandon();
 
  private:
+  static constexpr std::size_t kBlock = 8192;
+  void Flush();
+
   Printer& printer_;
   bool open_ = false;
+  std::string held_;
 };
 
 class ProgressSink {
