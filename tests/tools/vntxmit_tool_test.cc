@@ -171,6 +171,7 @@ TEST(VntxmitTool, RefusesWhatItCannotUseWithAMessage) {
   TempFolder dir;
   WriteReturn(dir.path());
   dir.Write("ABCDEFGHIJXT", ReadFile(dir.path() / "12345678.9RT"));
+  dir.Write("SHORT.9RT", ReadFile(dir.path() / "12345678.9RT").substr(0, 5000));
   struct Case {
     const char* args;
     std::string err;  // part of standard error
@@ -180,6 +181,7 @@ TEST(VntxmitTool, RefusesWhatItCannotUseWithAMessage) {
       {"build MISSING.9RT 0", "cannot use the return file MISSING.9RT"},
       {"build 12345678.9RT 0 --data nowhere", "FORM.DAT"},
       {"build ABCDEFGHIJXT 0", "would replace the return file"},
+      {"build SHORT.9RT 0", "cannot use the return file SHORT.9RT: damaged: 5000 bytes, not 66975"},
       {"build 12345678.9RT 0 -o nowhere/X.XT", "cannot write the transmission file"},
       {"show MISSING.XT", "cannot read MISSING.XT"},
       {"build 12345678.9RT", "usage"},
@@ -191,6 +193,7 @@ TEST(VntxmitTool, RefusesWhatItCannotUseWithAMessage) {
     EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << ": " << r.err;
   }
   EXPECT_EQ(ReadFile(dir.path() / "ABCDEFGHIJXT"), ReadFile(dir.path() / "12345678.9RT"));
+  EXPECT_FALSE(fs::exists(dir.path() / "SHORT.9XT"));
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 //       vntcheck's job).  FORMTYPE is 0 (Form 1040), 1 (Form 1040A) or 2
 //       (Form 1040EZ).  FORM.DAT comes from the return's folder, or from DIR.
 //       The file goes beside the return under the return's name with "XT" in
-//       place of "RT", or to OUT.  The return file is only read.
+//       place of "RT", or to OUT.  The return file is only read; one that is
+//       not 66975 bytes long is refused, as the menu refuses it.
 //
 //   vntxmit show XTFILE [--data DIR]
 //       Lists a transmission file: one block per record with its length and
@@ -27,6 +28,7 @@
 
 #include "core/field_params.h"
 #include "core/return_fields.h"
+#include "core/return_file.h"
 #include "core/startup_fault.h"
 #include "forms/xmit_record.h"
 #include "platform/read_file.h"
@@ -100,10 +102,14 @@ int Build(const Args& a) {
   } catch (const StartupFault& fault) {
     return Fail(std::string(fault.what()) + " (in the folder " + data.string() + ")");
   }
+  // Opened as the menu opens a return: a file of the wrong size is refused.
+  ReturnChannel channel;
+  if (!channel.Open(returnPath))
+    return Fail("cannot use the return file " + returnFile + ": " + channel.FailReason());
   ReturnImage image(table);
+  image.LoadFrom(channel);
+  channel.Close();
   std::string reason;
-  if (!image.LoadFile(returnPath, &reason))
-    return Fail("cannot read the return file " + returnFile + ": " + reason);
 
   const fs::path out = a.haveOut ? fs::path(a.out)
                                  : returnPath.parent_path() / XmitFileName(returnPath.filename().string());
