@@ -102,13 +102,12 @@ class Builder {
     out.append(ssn_).append(row.page == 1 ? kRetPage1End : kRetPage2End);
   }
 
-  // Ends the record that began at `start` of `out`: the items, "#", and the
-  // length over its first four characters.
+  // Ends the record that began at `start` of `out`: the items, "#", and
+  // `FinishRecord`.
   void EndRecord(std::string& out, std::size_t start) const {
     JoinItems(list_, out);
     out += kRecordEnd;
-    out.replace(start + kLength, kLengthWidth,
-                Digits(static_cast<long>(out.size() - start), kLengthWidth));
+    FinishRecord(out, start);
   }
 
   // Collects the items of a page moved `shift` fields on, with its rule.

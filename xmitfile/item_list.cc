@@ -117,10 +117,12 @@ std::string Digits(long value, std::size_t width) {
   return std::string(width - s.size(), '0') + s;
 }
 
-void FinishRecord(std::string& record) {
-  if (record.size() < xmitrec::kLengthWidth) return;
-  record.replace(xmitrec::kLength, xmitrec::kLengthWidth,
-                 Digits(static_cast<long>(record.size()), xmitrec::kLengthWidth));
+void FinishRecord(std::string& record) { FinishRecord(record, 0); }
+
+void FinishRecord(std::string& text, std::size_t start) {
+  if (text.size() < start + xmitrec::kLengthWidth) return;
+  text.replace(start + xmitrec::kLength, xmitrec::kLengthWidth,
+               Digits(static_cast<long>(text.size() - start), xmitrec::kLengthWidth));
 }
 
 }  // namespace vantrel

@@ -52,6 +52,8 @@ std::string JoinItems(const ItemList& list);
 // (the "#" already appended), four digits; a longer length keeps its last
 // four digits.
 void FinishRecord(std::string& record);
+// The same for a record that begins at `start` of `text` and ends with it.
+void FinishRecord(std::string& text, std::size_t start);
 
 // A number as `width` decimal digits with leading zeros, keeping the last
 // digits of a number too large for the width.
