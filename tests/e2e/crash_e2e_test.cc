@@ -12,13 +12,17 @@
 #include <random>
 #include <thread>
 
+#include "checks/error_file.h"
 #include "core/field_params.h"
+#include "core/return_fields.h"
 #include "forms/content_rules.h"
 #include "forms/form_table.h"
 #include "forms/return_layout.h"
+#include "forms/xmit_record.h"
 #include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/fixtures.h"
+#include "xmitfile/build_xmit_file.h"
 
 namespace vantrel {
 namespace {
@@ -158,6 +162,109 @@ TEST_F(CrashSafety, KilledWhileTypingFieldsLosesNoFieldAlreadyLeft) {
   // The random moments must have caught the typing in progress at least once,
   // or the test proved nothing about a kill in mid-run.
   EXPECT_GT(midway, 0);
+}
+
+// The ten messages of a blank Form 1040 return, as its error file holds them.
+std::string BlankForm1040ErrorFile() {
+  std::string out;
+  for (const char* m : {"Missing First or Last Name. ", "Missing or Incomplete Primary SSN.",
+                        "Missing Street Address.", "Missing City.", "Missing State.",
+                        "Either Both or Neither Primary PECF Boxes are \"X\".",
+                        "Missing Filing Status.", "Missing Overpaid Amount (Line 64).",
+                        "Missing Total Income (Line 23).", "Missing Total Tax (1040 Line 55)."})
+    out += std::string(m) + "\r\n";
+  return out;
+}
+
+// Killed at random moments of "3) Validate & Build": a blank return leaves
+// its error file whole or not at all; a clean Form 1040EZ return leaves its
+// transmission file as it was before or complete, never in part.
+TEST_F(CrashSafety, KilledWhileValidatingLeavesWholeFilesOrNone) {
+  constexpr const char* kErrors = "12345678.9ER";
+  constexpr const char* kXmit = "12345678.9XT";
+  ReturnImage clean(table);
+  for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{
+           {347, "JOHN"}, {348, "DOE"}, {350, "123456789"}, {351, "1 MAIN ST"}, {352, "ALBANY"},
+           {353, "NY"}, {354, "12208"}, {356, "X"}})
+    clean.Write(n, text);
+  const std::string completeXmit = BuildXmitRecords(2, clean, table).bytes;
+  const std::string completeErrors = BlankForm1040ErrorFile();
+
+  std::mt19937 random(1989);
+  std::uniform_int_distribution<int> pause(0, 250);
+  int errorFilesSeen = 0, xmitFilesSeen = 0;
+  for (int round = 0; round < 10; ++round) {
+    const bool blank = round % 2 == 0;
+    if (blank) {
+      std::ofstream(folder.path() / kReturn, std::ios::binary) << std::string(returnfile::kFileSize, ' ');
+    } else {
+      std::string reason;
+      ASSERT_TRUE(clean.SaveFile(folder.path() / kReturn, &reason)) << reason;
+    }
+    auto s = StartAtMenu();
+    const int pid = s->Pid();
+    ASSERT_GT(pid, 0);
+    s->Type("3");
+    ASSERT_TRUE(s->WaitForRow(14, "Create Xmit File Using:"));
+    s->Type(blank ? "0" : "2");
+    ASSERT_TRUE(s->WaitForRow(5, kReturn));
+    const int delay = pause(random);
+    std::thread killer([pid, delay] {
+      std::this_thread::sleep_for(milliseconds(delay));
+      ::kill(pid, SIGKILL);
+    });
+    s->Keys("Enter");
+    killer.join();
+    s.reset();
+
+    if (const auto errors = ReadWholeFile(folder.path() / kErrors)) {
+      ++errorFilesSeen;
+      EXPECT_EQ(*errors, completeErrors) << "round " << round << ": a torn error file";
+    }
+    if (const auto xmit = ReadWholeFile(folder.path() / kXmit)) {
+      ++xmitFilesSeen;
+      EXPECT_EQ(*xmit, completeXmit) << "round " << round << ": a torn transmission file";
+      EXPECT_TRUE(SplitXmitFile(*xmit).ok);
+    }
+    EXPECT_EQ(ReadWholeFile(folder.path() / kReturn).value_or("").size(), returnfile::kFileSize);
+  }
+  // The program starts again and works in the folder.
+  auto s = StartAtMenu();
+  s->Type("6");
+  EXPECT_TRUE(s->WaitExit());
+  // The kills fell on both sides of the writes at least once.
+  EXPECT_GT(errorFilesSeen + xmitFilesSeen, 0);
+}
+
+// A customer file left by a call that was killed holds a card number: the
+// next start removes it.
+TEST_F(CrashSafety, KilledDuringACallLeavesNoCustomerFileAfterTheNextStart) {
+  constexpr const char* kCustomer = "12345678.9CL";
+  ReturnImage clean(table);
+  clean.Write(350, "123456789");
+  std::ofstream(folder.path() / "12345678.9XT", std::ios::binary) << BuildXmitRecords(2, clean, table).bytes;
+  folder.Write("VANTREL.INI",
+               "[ports]\ncom1 = /dev/null\n[modem]\nhost_number = 555 0100\n"
+               "host_login1 = abcde fghi\nhost_login2 = xyz\n");
+  auto s = StartAtMenu();
+  s->Type("5");
+  ASSERT_TRUE(s->WaitForRow(5, "12345678.9XT Ready for Xmit"));
+  s->Keys("Enter");
+  for (const char* answer : {"john q", "public", "12 main st", "springfield", "il", "62701",
+                             "5551234567", "", "4111", "1291"}) {
+    if (*answer) s->Type(answer);
+    s->Keys("Enter");
+  }
+  ASSERT_TRUE(s->WaitForRow(23, "What COM Port is Your Modem Attached to (1/2): "));
+  ASSERT_TRUE(fs::exists(folder.path() / kCustomer));
+  ASSERT_EQ(::kill(s->Pid(), SIGKILL), 0);
+  s.reset();
+  ASSERT_TRUE(fs::exists(folder.path() / kCustomer));  // nothing could remove it
+
+  s = StartAtMenu();
+  EXPECT_FALSE(fs::exists(folder.path() / kCustomer));
+  s->Type("6");
+  EXPECT_TRUE(s->WaitExit());
 }
 
 }  // namespace
