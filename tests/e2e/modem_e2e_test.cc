@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
@@ -30,14 +32,20 @@ std::string ReadFile(const fs::path& p) { return ReadWholeFile(p).value_or(std::
 // vnthost as a child process, its report in a file.
 class HostSimulator {
  public:
-  HostSimulator(const fs::path& save, const fs::path& report) : report_(report) {
+  HostSimulator(const fs::path& save, const fs::path& report, std::vector<std::string> extra)
+      : report_(report) {
+    const std::string tool = std::string(VANTREL_TEST_TOOLS_DIR) + "/vnthost";
+    std::vector<std::string> args = {tool, "--save", save.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
       int fd = ::open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       ::dup2(fd, 1);
       ::dup2(fd, 2);
-      const std::string tool = std::string(VANTREL_TEST_TOOLS_DIR) + "/vnthost";
-      ::execl(tool.c_str(), tool.c_str(), "--save", save.c_str(), static_cast<char*>(nullptr));
+      ::execv(tool.c_str(), argv.data());
       ::_exit(127);
     }
   }
@@ -68,54 +76,71 @@ std::string Padded(std::string s) {
   return s;
 }
 
-TEST(ModemE2e, ReturnAndCustomerFileReachTheHostAndTheReturnIsStamped) {
-  TempFolder folder;
-  for (const char* f : {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"})
-    fs::copy_file(testing::RealDataDir() / f, folder.path() / f);
-  std::string xmit;
-  for (int i = 0; i < 300; ++i) xmit += static_cast<char>((i * 7) % 256);
-  folder.Write("12345678.9XT", xmit);
-  folder.Write("12345678.9RT", std::string(66975, ' '));
-
-  HostSimulator host(folder.path() / "received", folder.path() / "host.txt");
-  const std::string line = host.Line();
-  ASSERT_EQ(line.rfind("/dev/", 0), 0u) << host.Report();
-  folder.Write("VANTREL.INI", "[ports]\ncom1 = " + line +
-                                  "\n[modem]\nhost_number = 555 0100\n"
-                                  "host_login1 = abcde fghi\nhost_login2 = xyz\n");
-  ::chmod((folder.path() / "VANTREL.INI").c_str(), 0600);
-
-  TmuxSession s(folder.path(), VANTREL_VNT10_PATH);
-  ASSERT_TRUE(s.WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
-  s.Type(" ");
-  ASSERT_TRUE(s.WaitFor("Touch Any Key to Continue"));
-  s.Type(" ");
-  ASSERT_TRUE(s.WaitFor("Your Choices Are:"));
-  s.Type("5");
-  ASSERT_TRUE(s.WaitForRow(5, "12345678.9XT Ready for Xmit"));
-  s.Keys("Enter");
-  const std::pair<const char*, const char*> details[] = {
-      {"First Name: ", "john q"},     {"Last Name: ", "public"},
-      {"Address: ", "12 main st"},    {"City: ", "springfield"},
-      {"State: ", "il"},              {"Zipcode: ", "62701"},
-      {"Day Phone", "5551234567"},    {"Nite Phone", ""},
-      {"MasterCard/Visa #: ", "4111"}, {"MC/Visa Expiration:", "1291"},
-  };
-  for (const auto& [prompt, answer] : details) {
-    ASSERT_TRUE(s.WaitForRow(23, prompt)) << prompt;
-    if (*answer) s.Type(answer);
+// A working folder with the data set, a transmission file and its return,
+// the simulator started with `hostArgs`, and VANTREL.INI pointing COM1 at
+// its line.
+class ModemE2e : public ::testing::Test {
+ protected:
+  void StartHost(std::vector<std::string> hostArgs = {}) {
+    for (const char* f : {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"})
+      fs::copy_file(testing::RealDataDir() / f, folder.path() / f);
+    for (int i = 0; i < 300; ++i) xmit += static_cast<char>((i * 7) % 256);
+    folder.Write("12345678.9XT", xmit);
+    folder.Write("12345678.9RT", std::string(66975, ' '));
+    host = std::make_unique<HostSimulator>(folder.path() / "received", folder.path() / "host.txt",
+                                           std::move(hostArgs));
+    const std::string line = host->Line();
+    ASSERT_EQ(line.rfind("/dev/", 0), 0u) << host->Report();
+    folder.Write("VANTREL.INI", "[ports]\ncom1 = " + line +
+                                    "\n[modem]\nhost_number = 555 0100\n"
+                                    "host_login1 = abcde fghi\nhost_login2 = xyz\n");
+    ::chmod((folder.path() / "VANTREL.INI").c_str(), 0600);
+  }
+  // From the start to the port question answered.
+  void StartCall(TmuxSession& s) {
+    ASSERT_TRUE(s.WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
+    s.Type(" ");
+    ASSERT_TRUE(s.WaitFor("Touch Any Key to Continue"));
+    s.Type(" ");
+    ASSERT_TRUE(s.WaitFor("Your Choices Are:"));
+    s.Type("5");
+    ASSERT_TRUE(s.WaitForRow(5, "12345678.9XT Ready for Xmit"));
+    s.Keys("Enter");
+    const std::pair<const char*, const char*> details[] = {
+        {"First Name: ", "john q"},      {"Last Name: ", "public"},
+        {"Address: ", "12 main st"},     {"City: ", "springfield"},
+        {"State: ", "il"},               {"Zipcode: ", "62701"},
+        {"Day Phone", "5551234567"},     {"Nite Phone", ""},
+        {"MasterCard/Visa #: ", "4111"}, {"MC/Visa Expiration:", "1291"},
+    };
+    for (const auto& [prompt, answer] : details) {
+      ASSERT_TRUE(s.WaitForRow(23, prompt)) << prompt;
+      if (*answer) s.Type(answer);
+      s.Keys("Enter");
+    }
+    ASSERT_TRUE(s.WaitForRow(23, "What COM Port is Your Modem Attached to (1/2): 1"));
     s.Keys("Enter");
   }
-  ASSERT_TRUE(s.WaitForRow(23, "What COM Port is Your Modem Attached to (1/2): 1"));
-  s.Keys("Enter");
+  bool CustomerFileThere() const { return fs::exists(folder.path() / "12345678.9CL"); }
+
+  TempFolder folder;
+  std::string xmit;
+  std::unique_ptr<HostSimulator> host;
+};
+
+TEST_F(ModemE2e, ReturnAndCustomerFileReachTheHostAndTheReturnIsStamped) {
+  StartHost();
+  TmuxSession s(folder.path(), VANTREL_VNT10_PATH);
+  StartCall(s);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(s.WaitForRow(24, "LOGGING IN", milliseconds(seconds(60))));
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.Row(row).find("abcde"), std::string::npos);
   // The call ends back on the main menu.
-  ASSERT_TRUE(s.WaitFor("Your Choices Are:", milliseconds(seconds(240)))) << host.Report();
+  ASSERT_TRUE(s.WaitFor("Your Choices Are:", milliseconds(seconds(240)))) << host->Report();
 
   EXPECT_EQ(ReadFile(folder.path() / "received" / "12345678.9XT"), Padded(xmit));
   const std::string customer = ReadFile(folder.path() / "received" / "12345678.9CL");
-  ASSERT_EQ(customer.size(), 128u) << host.Report();
+  ASSERT_EQ(customer.size(), 128u) << host->Report();
   const std::string lines =
       "JOHN Q\r\nPUBLIC\r\n12 MAIN ST\r\nSPRINGFIELD\r\nIL\r\n62701\r\n5551234567\r\n"
       "5551234567\r\n";
@@ -125,7 +150,7 @@ TEST(ModemE2e, ReturnAndCustomerFileReachTheHostAndTheReturnIsStamped) {
   EXPECT_EQ(customer.substr(lines.size() + 10, 2), "\r\n");
   EXPECT_EQ(customer.substr(lines.size() + 20, 16), "\r\n4111\r\n1291\r\n\r\n");
   EXPECT_EQ(customer.substr(lines.size() + 36), std::string(128 - lines.size() - 36, '\0'));
-  EXPECT_FALSE(fs::exists(folder.path() / "12345678.9CL"));  // gone after the call
+  EXPECT_FALSE(CustomerFileThere());  // gone after the call
 
   const std::string stamp = ReadFile(folder.path() / "12345678.9RT").substr(74, 12);
   EXPECT_EQ(stamp.find_first_not_of("0123456789"), std::string::npos) << stamp;
@@ -139,7 +164,30 @@ TEST(ModemE2e, ReturnAndCustomerFileReachTheHostAndTheReturnIsStamped) {
   ASSERT_TRUE(s.WaitFor("Your Choices Are:"));
   s.Type("6");
   ASSERT_TRUE(s.WaitExit());
-  EXPECT_NE(host.Report().find("2 received whole"), std::string::npos) << host.Report();
+  EXPECT_NE(host->Report().find("2 received whole"), std::string::npos) << host->Report();
+}
+
+
+// The program ended by a signal while it waits for the host to answer: the
+// customer file, which holds the card number, does not outlive it.
+TEST_F(ModemE2e, SignalDuringTheCallRemovesTheCustomerFile) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    host.reset();
+    fs::remove_all(folder.path());
+    fs::create_directories(folder.path());
+    xmit.clear();
+    StartHost({"--dial", "-"});  // the host never answers
+    if (HasFatalFailure()) return;
+    TmuxSession s(folder.path(), VANTREL_VNT10_PATH);
+    StartCall(s);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(s.WaitForRow(24, "Attempt Number   : 1", milliseconds(seconds(60))));
+    EXPECT_TRUE(CustomerFileThere());
+    ::kill(s.Pid(), sig);
+    ASSERT_TRUE(s.WaitExit(milliseconds(seconds(20))));
+    EXPECT_FALSE(CustomerFileThere());
+  }
 }
 
 }  // namespace
