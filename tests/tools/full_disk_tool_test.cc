@@ -1,0 +1,86 @@
+// A full disk under the files the program writes whole: a transmission-file
+// build (vntxmit, the menu's builder) and an error file each report the disk
+// and leave the file that was there before exactly as it was.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "checks/error_file.h"
+#include "core/field_params.h"
+#include "core/return_fields.h"
+#include "platform/read_file.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/full_disk.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ran {
+  int status = -1;
+  std::string err;
+};
+
+Ran Vntxmit(const fs::path& dir, const std::string& args) {
+  const std::string errFile = "/tmp/vnt-fulldisk-stderr-" + std::to_string(::getpid());
+  const std::string command = "cd '" + dir.string() + "' && '" + std::string(VANTREL_TEST_TOOLS_DIR) +
+                              "/vntxmit' " + args + " 2>'" + errFile + "' >/dev/null";
+  Ran r;
+  const int st = std::system(command.c_str());
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  r.err = ReadWholeFile(errFile).value_or("");
+  fs::remove(errFile);
+  return r;
+}
+
+TEST(FullDiskTool, ATransmissionFileBuildReportsTheDiskAndKeepsTheOldFile) {
+  testing::FullDisk disk(512 * 1024);
+  if (!disk.IsReady()) GTEST_SKIP() << "a small file system needs root";
+  FieldParamFile table;
+  table.Open(testing::RealDataDir() / "FORM.DAT");
+  ReturnImage image(table);
+  for (const auto& [n, text] : {std::pair<int, const char*>{347, "JOHN"}, {348, "DOE"}, {350, "123456789"},
+                                {351, "1 MAIN ST"}, {352, "ALBANY"}, {353, "NY"}, {354, "12208"}})
+    image.Write(n, text);
+  std::string reason;
+  ASSERT_TRUE(image.SaveFile(disk.path() / "12345678.9RT", &reason)) << reason;
+  const std::string data = " --data '" + testing::RealDataDir().string() + "'";
+  ASSERT_EQ(Vntxmit(disk.path(), "build 12345678.9RT 2" + data).status, 0);
+  const std::string old = ReadWholeFile(disk.path() / "12345678.9XT").value_or("");
+  ASSERT_FALSE(old.empty());
+
+  // The return changes, the disk fills, the build is asked for again.
+  image.Write(352, "TROY");
+  ASSERT_TRUE(image.SaveFile(disk.path() / "12345678.9RT", &reason)) << reason;
+  disk.Fill();
+  const Ran r = Vntxmit(disk.path(), "build 12345678.9RT 2" + data);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadWholeFile(disk.path() / "12345678.9XT").value_or(""), old);
+  // Nothing of the failed build is left lying about.
+  for (const auto& e : fs::directory_iterator(disk.path())) {
+    const std::string name = e.path().filename().string();
+    EXPECT_TRUE(name == ".filler" || name == "12345678.9RT" || name == "12345678.9XT") << name;
+  }
+}
+
+TEST(FullDiskTool, AnErrorFileReportsTheDiskAndKeepsTheOldFile) {
+  testing::FullDisk disk;
+  if (!disk.IsReady()) GTEST_SKIP() << "a small file system needs root";
+  const fs::path path = disk.path() / "12345678.9ER";
+  std::string reason;
+  ASSERT_TRUE(WriteErrorFile(path, {"Missing City."}, &reason)) << reason;
+  const std::string old = ReadWholeFile(path).value_or("");
+  disk.Fill();
+  EXPECT_FALSE(WriteErrorFile(path, {"Missing City.", std::string(5000, 'M')}, &reason));
+  EXPECT_NE(reason.find("No space left on device"), std::string::npos) << reason;
+  EXPECT_EQ(ReadWholeFile(path).value_or(""), old);
+}
+
+}  // namespace
+}  // namespace vantrel
