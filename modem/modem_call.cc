@@ -440,7 +440,7 @@ std::string TimeOutText(SerialError e) {
 
 // The port error handler.  True when the call goes back to the port
 // question, false when it ends.
-bool HandlePortFault(Program& p, const PortFault& f) {
+bool HandlePortFault(Program& p, const PortFault& f, std::string_view reason = {}) {
   const std::string digit = std::to_string(p.st.modem.PortNumber);
   if (f.error == SerialError::kUnavailable || !TimeOutText(f.error).empty()) {
     if (f.error == SerialError::kUnavailable) {
@@ -457,6 +457,9 @@ bool HandlePortFault(Program& p, const PortFault& f) {
     return true;
   }
   PrintAt(p, 12, 1, "An unexpected   F A T A L   Error has occured.");
+  // What went wrong, in the system's words where it gave any.
+  const std::string why = reason.empty() ? p.io.serial.LastReason() : std::string(reason);
+  if (!why.empty()) PrintAt(p, 13, 1, why.substr(0, 79));
   PrintAt(p, 24, 1, "Touch any key to return to the main menu.");
   WaitKey(p);
   PrintAt(p, 23, 1, Blanks(70));
@@ -499,7 +502,8 @@ void TransmitReturn(Program& p) {
   if (taken == DetailsResult::kEscaped) return;
   CallGuard guard{p};
   if (taken == DetailsResult::kFileFailed) {
-    HandlePortFault(p, PortFault{SerialError::kOther});
+    HandlePortFault(p, PortFault{SerialError::kOther},
+                    "Cannot write the customer file " + RelatedName(st.CurrentReturn, "CL") + ".");
     return;
   }
 

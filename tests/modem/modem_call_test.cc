@@ -22,17 +22,6 @@ std::string Padded(std::string s) {
   return s;
 }
 
-// The writes of the call that are not part of a block transfer.
-std::vector<testing::Sent> DialogueWrites(const CallRig& r) {
-  std::vector<testing::Sent> out;
-  for (const auto& s : r.modem.sent) {
-    const unsigned char c = static_cast<unsigned char>(s.text[0]);
-    if (c == 1 || c == 4 || c == 24) continue;  // SOH, EOT, CAN
-    out.push_back(s);
-  }
-  return out;
-}
-
 class ModemCallTest : public ::testing::Test {
  protected:
   bool CustomerFileExists() {
@@ -118,11 +107,8 @@ TEST_F(ModemCallTest, LoginTextsGoOutInOrderAfterTheirPauses) {
       {"G", 1},
       {"N", 2},
   };
-  std::vector<testing::Sent> w;
-  for (const auto& s : DialogueWrites(r))
-    if (s.ms >= r.modem.connectedAtMs) w.push_back(s);
-  // Block bytes aside, the transfer shows as its block writes: fold each
-  // run of them into one "\x06" marker.
+  // Each block transfer shows as a run of block writes: fold each run into
+  // one "\x06" marker.
   std::vector<testing::Sent> folded;
   std::size_t block = 0;
   for (const auto& s : r.modem.sent) {
@@ -412,6 +398,24 @@ TEST_F(ModemCallTest, FatalErrorEndsTheCall) {
   EXPECT_EQ(row24, "Touch any key to return to the main menu.");
   EXPECT_EQ(r.p().st.XmitSucceeded, 0);
   ExpectCallLeftNothing();
+}
+
+TEST_F(ModemCallTest, CustomerFileThatCannotBeWrittenEndsTheCallBeforeTheModem) {
+  // A folder of that name stands where the file would go.
+  std::filesystem::create_directory(r.folder.path() / CallRig::kCustomer);
+  std::string row13;
+  r.TypeDetails();
+  r.keyboard.Type("k", [&] {
+    if (!r.Shows(12, 1, "An unexpected   F A T A L   Error has occured.")) return false;
+    row13 = r.Row(13, 1, 44);
+    return true;
+  });
+  Call();
+  EXPECT_EQ(row13, "Cannot write the customer file 12345678.9CL.");
+  EXPECT_EQ(r.fake.serial.opens, 0);
+  EXPECT_EQ(r.p().st.XmitSucceeded, 0);
+  EXPECT_TRUE(std::filesystem::is_directory(r.folder.path() / CallRig::kCustomer));
+  EXPECT_FALSE(r.p().st.TickArmed);
 }
 
 TEST_F(ModemCallTest, SettingsProblemsAreToldBeforeAnythingIsAsked) {
