@@ -82,6 +82,8 @@ std::string Padded(std::string s) {
 class ModemE2e : public ::testing::Test {
  protected:
   void StartHost(std::vector<std::string> hostArgs = {}) {
+    ASSERT_TRUE(fs::exists(fs::path(VANTREL_TEST_TOOLS_DIR) / "vnthost"))
+        << "the host simulator vnthost is not built";
     for (const char* f : {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"})
       fs::copy_file(testing::RealDataDir() / f, folder.path() / f);
     for (int i = 0; i < 300; ++i) xmit += static_cast<char>((i * 7) % 256);
