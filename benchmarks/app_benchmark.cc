@@ -120,9 +120,9 @@ void MeasureSay(benchmark::State& state, bool alternate) {
   const FormCell& f1040 = FormTable()[0];
   for (int s = 0; s < f1040.screenCount; ++s) {
     const auto& sc = f1040.screens[static_cast<std::size_t>(s)];
-    p.st.ScreenRecord[s + 1] = sc.record;
-    p.st.FirstField[s + 1] = sc.first;
-    p.st.LastField[s + 1] = sc.last;
+    p.st.entry.ScreenRecord[s + 1] = sc.record;
+    p.st.entry.FirstField[s + 1] = sc.first;
+    p.st.entry.LastField[s + 1] = sc.last;
   }
   SAY(p, 1);
   t.sink.terminal().Present(p.screen());

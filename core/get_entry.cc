@@ -84,7 +84,7 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
 
       if (k.Is(keys::kEscape)) {
         st.EscapeFlag = 1;
-        st.FieldMove = 0;
+        st.entry.FieldMove = 0;
         break;
       }
       if (k.IsExtended(scan::kF1)) {
@@ -97,17 +97,17 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
       }
       if (k.IsExtended(scan::kF3)) continue;
       if (k.IsExtended(scan::kF4)) {
-        st.FieldMove = 0;
+        st.entry.FieldMove = 0;
         break;
       }
       if (k.IsExtended(scan::kPageUp)) {
-        st.PageBack = -1;
-        st.FieldMove = 0;
+        st.entry.PageBack = -1;
+        st.entry.FieldMove = 0;
         break;
       }
       if (k.IsExtended(scan::kPageDown)) {
-        st.PageForward = 1;
-        st.FieldMove = 0;
+        st.entry.PageForward = 1;
+        st.entry.FieldMove = 0;
         break;
       }
       if (k.IsExtended(scan::kLeft)) {
@@ -127,7 +127,7 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
           refuseShort();
           continue;
         }
-        st.FieldMove = k.IsExtended(scan::kUp) ? -1 : 1;
+        st.entry.FieldMove = k.IsExtended(scan::kUp) ? -1 : 1;
         fullExit = true;
         break;
       }
@@ -174,7 +174,7 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
     if (st.TerminateSignal != 0) throw;
     st.TerminateSignal = request.signal;
     st.EscapeFlag = 1;
-    st.FieldMove = 0;
+    st.entry.FieldMove = 0;
   }
 
   if (fullExit) DrawNormal(p, row, col, ed);

@@ -1,8 +1,8 @@
 // GetEntry, the one-field editor: it edits a text in place on the screen,
 // accepts only the allowed characters, refuses to leave a field with Enter,
 // Up or Down before it holds the minimum number of characters, and reports
-// through the program state how the user left it (FieldMove, EscapeFlag,
-// PageBack, PageForward).
+// through the program state how the user left it (entry.FieldMove, EscapeFlag,
+// entry.PageBack, entry.PageForward).
 #pragma once
 
 #include <string>

@@ -28,43 +28,16 @@ struct ModemState {
   int PortNumber = 0;  // 1 or 2 once asked
 };
 
-struct ProgramState {
-  std::string TitleLine{kTitleLine};
-  std::int32_t SecondsCounter = 0;
-  bool TickArmed = false;  // the one-second tick runs only while armed
-  std::int64_t LastTickMs = 0;
-
-  // Directory scan results; entries 1 to 15, at most 5 in use.
-  OneBased<std::string, 15> ReturnList;
-  int ReturnCount = 0;
-  OneBased<std::string, 15> XmitList;
-  int XmitCount = 0;
-  std::int32_t FreeBytes = 0;
-
-  // A request to end the program (hang-up, termination, interrupt) that came
-  // while a field was being edited: the field is stored as on Escape, and the
-  // next key read ends the program.
-  int TerminateSignal = 0;
-  OneBased<std::string, 6> MenuItem;  // 32 characters each
-  int Highlight = 0;
-  int EscapeFlag = 0;
-  std::string ActionWord;
-  int PrintingFlag = 0;
-  std::string CurrentReturn;
-  int FormType = 0;
-  int ErrorCount = 0;
-  int XmitSucceeded = 0;
-  int InsertMode = 0;
-
+// What the data-entry loop keeps between its procedures: how the field
+// editor was left, the screen table of the form being entered, the places of
+// the grid cells and the labels of the W-2 grid.
+struct DataEntryState {
   // Results of the field editor.
   int FieldMove = 0;
   int PageBack = 0;
   int PageForward = 0;
 
-  // Form list (entries 1 to 35) and grid positions (cells 1 to 35).
-  OneBased<std::string, 35> FormList;
-  int FormCount = 0;
-  int FormPad = 0;
+  // Grid positions (cells 1 to 35).
   OneBased<int, 35> GridRow;
   OneBased<int, 35> GridCol;
 
@@ -79,6 +52,42 @@ struct ProgramState {
   // W-2 grid labels (1 to 30).
   OneBased<std::string, 30> W2Label;
   int W2CopyCount = 0;
+};
+
+struct ProgramState {
+  std::string TitleLine{kTitleLine};
+  std::int32_t SecondsCounter = 0;
+  bool TickArmed = false;  // the one-second tick runs only while armed
+  std::int64_t LastTickMs = 0;
+  // A request to end the program (hang-up, termination, interrupt) that came
+  // while a field was being edited: the field is stored as on Escape, and the
+  // next key read ends the program.
+  int TerminateSignal = 0;
+
+  // Directory scan results; entries 1 to 15, at most 5 in use.
+  OneBased<std::string, 15> ReturnList;
+  int ReturnCount = 0;
+  OneBased<std::string, 15> XmitList;
+  int XmitCount = 0;
+  std::int32_t FreeBytes = 0;
+
+  OneBased<std::string, 6> MenuItem;  // 32 characters each
+  int Highlight = 0;
+  int EscapeFlag = 0;
+  std::string ActionWord;
+  int PrintingFlag = 0;
+  std::string CurrentReturn;
+  int FormType = 0;
+  int ErrorCount = 0;
+  int XmitSucceeded = 0;
+  int InsertMode = 0;
+
+  // The form list built at start-up (entries 1 to 35).
+  OneBased<std::string, 35> FormList;
+  int FormCount = 0;
+  int FormPad = 0;
+
+  DataEntryState entry;  // the data-entry loop
 
   ModemState modem;
 };

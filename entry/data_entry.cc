@@ -12,11 +12,11 @@ void SAY(Program& p, int s) {
   const ProgramState& st = p.st;
   Colour(p, 3, 0);
   p.screen().Clear();
-  ShowScreen(p, st.ScreenRecord[s]);
+  ShowScreen(p, st.entry.ScreenRecord[s]);
   Colour(p, 7, 0);
-  const int first = st.FirstField[s];
+  const int first = st.entry.FirstField[s];
   if (first > 0) {
-    for (int f = first; f <= st.LastField[s]; ++f) {
+    for (int f = first; f <= st.entry.LastField[s]; ++f) {
       const FieldParam& fp = ReadFieldParam(p, f);
       PrintAt(p, fp.row, fp.col, ReadField(p, f));
     }
@@ -32,28 +32,28 @@ void SAY(Program& p, int s) {
 
 void OBTAIN(Program& p, int s) {
   ProgramState& st = p.st;
-  st.PageBack = 0;
-  st.PageForward = 0;
-  auto first = [&](int sc) { return st.FirstField[sc]; };
-  auto last = [&](int sc) { return st.LastField[sc]; };
-  st.CurrentField = first(s);
+  st.entry.PageBack = 0;
+  st.entry.PageForward = 0;
+  auto first = [&](int sc) { return st.entry.FirstField[sc]; };
+  auto last = [&](int sc) { return st.entry.LastField[sc]; };
+  st.entry.CurrentField = first(s);
   for (;;) {
     if (first(s) > 0) {
-      EditField(p, st.CurrentField);
-      st.CurrentField += st.FieldMove;
-      st.FieldMove = 0;
-      if (st.CurrentField < first(s)) st.CurrentField = last(s);
-      if (st.CurrentField > last(s)) st.CurrentField = first(s);
+      EditField(p, st.entry.CurrentField);
+      st.entry.CurrentField += st.entry.FieldMove;
+      st.entry.FieldMove = 0;
+      if (st.entry.CurrentField < first(s)) st.entry.CurrentField = last(s);
+      if (st.entry.CurrentField > last(s)) st.entry.CurrentField = first(s);
     } else {
       // A screen without fields waits for Page Up, Page Down or Escape.
       for (;;) {
         Key k = WaitKey(p);
         if (k.IsExtended(scan::kPageUp)) {
-          if (s != 1) st.PageBack = -1;
+          if (s != 1) st.entry.PageBack = -1;
           break;
         }
         if (k.IsExtended(scan::kPageDown)) {
-          if (s != 1) st.PageForward = 1;
+          if (s != 1) st.entry.PageForward = 1;
           break;
         }
         if (k.Is(keys::kEscape)) {
@@ -66,19 +66,19 @@ void OBTAIN(Program& p, int s) {
       st.EscapeFlag = 0;
       return;
     }
-    if (st.ScreenCount == 1) {
-      st.PageBack = 0;
-      st.PageForward = 0;
+    if (st.entry.ScreenCount == 1) {
+      st.entry.PageBack = 0;
+      st.entry.PageForward = 0;
       continue;
     }
-    if (st.PageBack == -1 || st.PageForward == 1) {
-      s = s + st.PageBack + st.PageForward;
-      if (s > st.ScreenCount) s = st.FirstScreen;
-      if (s < st.FirstScreen) s = st.ScreenCount;
-      st.PageBack = 0;
-      st.PageForward = 0;
+    if (st.entry.PageBack == -1 || st.entry.PageForward == 1) {
+      s = s + st.entry.PageBack + st.entry.PageForward;
+      if (s > st.entry.ScreenCount) s = st.entry.FirstScreen;
+      if (s < st.entry.FirstScreen) s = st.entry.ScreenCount;
+      st.entry.PageBack = 0;
+      st.entry.PageForward = 0;
       SAY(p, s);
-      if (first(s) > 0) st.CurrentField = first(s);
+      if (first(s) > 0) st.entry.CurrentField = first(s);
     }
   }
 }

@@ -18,7 +18,7 @@ constexpr int kGridCols[5] = {1, 17, 33, 49, 65};
 
 void DrawCell(Program& p, int cell, const std::string& text, bool highlighted) {
   Colour(p, highlighted ? colours::kSelected : colours::kNormal);
-  PrintAt(p, p.st.GridRow[cell], p.st.GridCol[cell], text);
+  PrintAt(p, p.st.entry.GridRow[cell], p.st.entry.GridCol[cell], text);
 }
 
 std::string_view TitleOf(int cell) { return FormTable()[static_cast<std::size_t>(cell - 1)].title; }
@@ -66,7 +66,7 @@ void EditForm(Program& p, int c) {
       break;
   }
   for (int s = 0; s < cell.screenCount; ++s)
-    st.ScreenRecord[s + 1] = cell.screens[static_cast<std::size_t>(s)].record;
+    st.entry.ScreenRecord[s + 1] = cell.screens[static_cast<std::size_t>(s)].record;
   int copy = 1;
   if (cell.copies > 1) {
     copy = AskCopy(p, cell);
@@ -78,11 +78,11 @@ void EditForm(Program& p, int c) {
   }
   for (int s = 0; s < cell.screenCount; ++s) {
     FormScreen range = CopyScreen(cell, s, copy);
-    st.FirstField[s + 1] = range.first;
-    st.LastField[s + 1] = range.last;
+    st.entry.FirstField[s + 1] = range.first;
+    st.entry.LastField[s + 1] = range.last;
   }
-  st.ScreenCount = cell.screenCount;
-  st.FirstScreen = 1;
+  st.entry.ScreenCount = cell.screenCount;
+  st.entry.FirstScreen = 1;
   SAY(p, 1);
   OBTAIN(p, 1);
   SAYFormSelect(p);
@@ -119,8 +119,8 @@ int GridRight(int cell) { return cell % 5 == 0 ? cell - 4 : cell + 1; }
 
 void FillGridPositions(ProgramState& st) {
   for (int i = 1; i <= kGridCells; ++i) {
-    st.GridRow[i] = 6 + (i - 1) / 5;
-    st.GridCol[i] = kGridCols[(i - 1) % 5];
+    st.entry.GridRow[i] = 6 + (i - 1) / 5;
+    st.entry.GridCol[i] = kGridCols[(i - 1) % 5];
   }
 }
 
@@ -202,11 +202,11 @@ void SAYW2Select(Program& p) {
   Colour(p, 3, 0);
   p.screen().Clear();
   ShowTitleBar(p);
-  for (int n = 2; n <= st.W2CopyCount; ++n)
-    DrawCell(p, n, st.W2Label[n], false);
+  for (int n = 2; n <= st.entry.W2CopyCount; ++n)
+    DrawCell(p, n, st.entry.W2Label[n], false);
   Colour(p, 3, 0);
   ShowBottomLine(p);
-  DrawCell(p, 1, st.W2Label[1], true);
+  DrawCell(p, 1, st.entry.W2Label[1], true);
   ShowHelpLines(p, "to go back to previous menu");
 }
 
@@ -218,10 +218,10 @@ void W2Select(Program& p, int kind) {
   Colour(p, 28, 0);
   p.screen().Print(" Please Wait. . ." + Blanks(40));
   Colour(p, 7, 0);
-  for (auto& label : st.W2Label) label = Blanks(16);
-  st.W2CopyCount = k.copies;
-  for (int n = 1; n <= st.W2CopyCount; ++n) {
-    st.W2Label[n] =
+  for (auto& label : st.entry.W2Label) label = Blanks(16);
+  st.entry.W2CopyCount = k.copies;
+  for (int n = 1; n <= st.entry.W2CopyCount; ++n) {
+    st.entry.W2Label[n] =
         W2LabelText(n, CopyHasData(p, StatementFirstField(k, n), StatementLastField(k, n)));
   }
   st.Highlight = 1;
@@ -230,17 +230,17 @@ void W2Select(Program& p, int kind) {
     Key key = WaitKey(p);
     if (key.Is(keys::kEnter)) {
       const int n = st.Highlight;
-      st.ScreenRecord[1] = k.screen;
-      st.FirstField[1] = StatementFirstField(k, n);
-      st.LastField[1] = StatementLastField(k, n);
-      st.ScreenCount = 1;
-      st.FirstScreen = 1;
+      st.entry.ScreenRecord[1] = k.screen;
+      st.entry.FirstField[1] = StatementFirstField(k, n);
+      st.entry.LastField[1] = StatementLastField(k, n);
+      st.entry.ScreenCount = 1;
+      st.entry.FirstScreen = 1;
       SAY(p, 1);
       ShowExtraText(p, kind);
       OBTAIN(p, 1);
-      st.W2Label[n] = W2LabelText(n, false);
-      if (CopyHasData(p, st.FirstField[1], st.LastField[1]))
-        st.W2Label[n] = W2LabelText(n, true);
+      st.entry.W2Label[n] = W2LabelText(n, false);
+      if (CopyHasData(p, st.entry.FirstField[1], st.entry.LastField[1]))
+        st.entry.W2Label[n] = W2LabelText(n, true);
       st.Highlight = 1;
       SAYW2Select(p);
       continue;
@@ -250,9 +250,9 @@ void W2Select(Program& p, int kind) {
       st.Highlight = 8;
       return;
     }
-    int to = MoveOf(key, st.Highlight, st.W2CopyCount, false);
+    int to = MoveOf(key, st.Highlight, st.entry.W2CopyCount, false);
     if (to == 0) continue;
-    MoveHighlight(st.Highlight, to, [&](int c, bool on) { DrawCell(p, c, st.W2Label[c], on); });
+    MoveHighlight(st.Highlight, to, [&](int c, bool on) { DrawCell(p, c, st.entry.W2Label[c], on); });
     Colour(p, colours::kPlain);
   }
 }

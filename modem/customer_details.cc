@@ -135,8 +135,8 @@ DetailsResult GetCustomerDetails(Program& p, CustomerDetails& out, CustomerFile&
     // detail the host needs is asked again until it is long enough.
     do {
       text = GetEntry(p, 23, d.col, Allowed(d), d.maxLength, d.minLength, text);
-      st.PageBack = 0;
-      st.PageForward = 0;
+      st.entry.PageBack = 0;
+      st.entry.PageForward = 0;
     } while (st.EscapeFlag != 1 && static_cast<int>(text.size()) < d.minLength);
     Colour(p, d.colour);
     if (st.EscapeFlag == 1) {

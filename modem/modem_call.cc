@@ -199,8 +199,8 @@ bool ModemCall::AskPort() {
   std::string digit = "1";
   do {
     digit = GetEntry(p_, 23, 48, "12", 1, 1, digit);
-    st().PageBack = 0;
-    st().PageForward = 0;
+    st().entry.PageBack = 0;
+    st().entry.PageForward = 0;
   } while (st().EscapeFlag != 1 && digit.size() != 1);
   if (st().EscapeFlag == 1) {
     st().EscapeFlag = 0;

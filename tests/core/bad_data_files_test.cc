@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"ScreensDatDirectory", "SCREENS.DAT", true, "not a file"},
                       Case{"FormDatUnreadable", "FORM.DAT", false, "Permission denied"},
                       Case{"ScreensDatUnreadable", "SCREENS.DAT", false, "Permission denied"}),
-    [](const auto& info) { return std::string(info.param.id); });
+    [](const auto& tc) { return std::string(tc.param.id); });
 
 }  // namespace
 }  // namespace vantrel

@@ -42,10 +42,10 @@ TEST_P(GetEntryTableTest, KeysGiveTheResultAndTheReport) {
   AddKeys(t.keys(), t.screen(), c.keys, &messages);
   std::string out = GetEntry(t.p(), 10, 20, c.allowed, c.max, c.min, c.initial);
   EXPECT_EQ(out, c.result);
-  EXPECT_EQ(t.p().st.FieldMove, c.fieldMove);
+  EXPECT_EQ(t.p().st.entry.FieldMove, c.fieldMove);
   EXPECT_EQ(t.p().st.EscapeFlag, c.escape);
-  EXPECT_EQ(t.p().st.PageBack, c.pageBack);
-  EXPECT_EQ(t.p().st.PageForward, c.pageForward);
+  EXPECT_EQ(t.p().st.entry.PageBack, c.pageBack);
+  EXPECT_EQ(t.p().st.entry.PageForward, c.pageForward);
   EXPECT_EQ(t.fake.speaker.beeps, c.beeps);
   EXPECT_EQ(messages, c.messages);
   EXPECT_TRUE(t.keys().Done()) << "the editor left before the script ended";
@@ -193,7 +193,7 @@ TEST(GetEntryEnding, AskedToEndWhileTypingKeepsTheTextAsEscapeThenEnds) {
     t.keys().Type(c.typed).Then([&] { throw TerminateRequest(c.signal); });
     EXPECT_EQ(GetEntry(t.p(), 5, 10, kLetters, 8, 6, ""), c.result);
     EXPECT_EQ(t.p().st.EscapeFlag, 1);
-    EXPECT_EQ(t.p().st.FieldMove, 0);
+    EXPECT_EQ(t.p().st.entry.FieldMove, 0);
     // The caller stores the text; the next key read ends the program, and
     // so does any field opened meanwhile.
     t.keys().Type("zz");

@@ -130,15 +130,15 @@ TEST_F(EntryTest, FieldMovesWrapInsideAScreenAndPagesAroundTheForm) {
   Keys("<Up>A3<Down>");
   Look([&] {
     EXPECT_EQ(Field(27), "3");
-    EXPECT_EQ(t.p().st.CurrentField, 8);  // Down on the last field wraps to the first
+    EXPECT_EQ(t.p().st.entry.CurrentField, 8);  // Down on the last field wraps to the first
   });
   Keys("<PgUp>");  // screen 1 -> the last screen (105)
   Look([&] {
-    EXPECT_EQ(t.p().st.CurrentField, 150);
+    EXPECT_EQ(t.p().st.entry.CurrentField, 150);
     EXPECT_EQ(t.Row(24, 1, 70), "Use Cursor Keys to Move inside Screen. Page Up/Down to change Screens.");
   });
   Keys("<PgDn>");  // and Page Down there back to screen 1
-  Look([&] { EXPECT_EQ(t.p().st.CurrentField, 8); });
+  Look([&] { EXPECT_EQ(t.p().st.entry.CurrentField, 8); });
   Keys("<Esc><Esc>");
   RunGrid();
   EXPECT_TRUE(messages.empty());
@@ -150,13 +150,13 @@ TEST_F(EntryTest, CopiesUseTheirOwnFieldRanges) {
   Keys(To(4) + "<Enter>");
   Look([&] { EXPECT_EQ(t.Row(14, 20, 55), "Edit Which Form 2106? (1/2/Escape): "); });
   Keys("x2");  // other keys are ignored
-  Look([&] { EXPECT_EQ(t.p().st.CurrentField, 455); });
+  Look([&] { EXPECT_EQ(t.p().st.entry.CurrentField, 455); });
   Keys("<Esc>");
   // Form 4562 copy 4 ends at field 1614: its last screen, Up from the first field.
   Keys("<Down><Down><Enter>4<PgUp><Up>");
   Look([&] {
-    EXPECT_EQ(t.p().st.CurrentField, 1614);
-    EXPECT_EQ(t.p().st.ScreenRecord[7], 42);
+    EXPECT_EQ(t.p().st.entry.CurrentField, 1614);
+    EXPECT_EQ(t.p().st.entry.ScreenRecord[7], 42);
   });
   Keys("<Esc>");
   // Escape at a copy prompt edits nothing and highlights cell 1.
@@ -173,14 +173,14 @@ TEST_F(EntryTest, FormTenFortyAUsesItsScreensInTableOrder) {
   Keys("<Right><Enter>");
   for (int s = 1; s < 9; ++s) Keys("<PgDn>");
   Look([&] {
-    EXPECT_EQ(t.p().st.CurrentField, 311);
+    EXPECT_EQ(t.p().st.entry.CurrentField, 311);
     EXPECT_EQ(t.screen().RowText(1), t.p().screens.Read(19).substr(0, 80));
   });
   Keys("<PgDn>");
-  Look([&] { EXPECT_EQ(t.p().st.CurrentField, 326); });
+  Look([&] { EXPECT_EQ(t.p().st.entry.CurrentField, 326); });
   Keys("<PgDn>");
   Look([&] {
-    EXPECT_EQ(t.p().st.CurrentField, 258);
+    EXPECT_EQ(t.p().st.entry.CurrentField, 258);
     EXPECT_EQ(t.screen().RowText(1), t.p().screens.Read(105).substr(0, 80));
   });
   Keys("<Esc><Esc>");
@@ -192,7 +192,7 @@ TEST_F(EntryTest, ScreenWithoutFieldsWaitsForPagesOrEscape) {
   Keys(To(19) + "<Enter>1<PgUp>");
   Look([&] {
     EXPECT_EQ(t.screen().RowText(3), t.p().screens.Read(86).substr(160, 80));
-    EXPECT_EQ(t.p().st.CurrentField, 2448);  // unchanged: the screen has no fields
+    EXPECT_EQ(t.p().st.entry.CurrentField, 2448);  // unchanged: the screen has no fields
   });
   Keys("x<PgDn>");  // other keys are ignored; Page Down wraps to screen 1
   Look([&] { EXPECT_EQ(t.screen().RowText(1), t.p().screens.Read(79).substr(0, 80)); });
@@ -212,13 +212,13 @@ TEST_F(EntryTest, StatementGridLabelsFollowTheData) {
   // W-2 #3: type into its first field; the screen shows the locality texts.
   Keys("<Right><Right><Enter>");
   Look([&] {
-    EXPECT_EQ(t.p().st.CurrentField, 34 * 3 + 2958);
+    EXPECT_EQ(t.p().st.entry.CurrentField, 34 * 3 + 2958);
     EXPECT_EQ(t.Row(22, 49, 70), " Name of Locality....[");
     EXPECT_EQ(t.Row(22, 80, 80), "]");
   });
   Keys("1<PgDn>");  // one screen: Page Down stores and stays
   Look([&] {
-    EXPECT_EQ(t.p().st.CurrentField, 34 * 3 + 2958);
+    EXPECT_EQ(t.p().st.entry.CurrentField, 34 * 3 + 2958);
     EXPECT_EQ(Field(34 * 3 + 2958)[0], '1');
   });
   Keys("<Esc>");
@@ -235,7 +235,7 @@ TEST_F(EntryTest, StatementGridLabelsFollowTheData) {
   Look([&] {
     EXPECT_EQ(t.Row(4, 1, 14), "Control #....[");
     EXPECT_EQ(t.Row(4, 29, 29), "]");
-    EXPECT_EQ(t.p().st.CurrentField, 23 * 2 + 4279);
+    EXPECT_EQ(t.p().st.entry.CurrentField, 23 * 2 + 4279);
   });
   Keys("<Esc><Esc><Esc>");
   RunGrid();

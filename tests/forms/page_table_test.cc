@@ -109,7 +109,9 @@ TEST(PageTable, ReturnFieldsLieOnTheReturnsPages) {
     EXPECT_EQ(rf.suffix, rf.firstName + 2) << type;
     EXPECT_EQ(rf.ssn, rf.firstName + 3) << type;
     for (int box : rf.boxes)
-      if (box) EXPECT_TRUE(box >= page2->first && box <= page2->last) << type;
+      if (box) {
+        EXPECT_TRUE(box >= page2->first && box <= page2->last) << type;
+      }
     // The five direct-deposit fields end page 2.
     for (int k = 0; k < 5; ++k) EXPECT_EQ(rf.deposit[k], page2->last - 4 + k) << type;
   }
