@@ -129,8 +129,11 @@ std::string ReturnChannel::ReadBytes(int position, int length) const {
 }
 
 bool ReturnChannel::WriteBytes(int position, std::string_view text) {
-  if (fd_ < 0 || position < 1) return false;
-  return WriteAll(fd_, text.data(), text.size(), static_cast<off_t>(position - 1));
+  if (fd_ < 0 || position < 1) return Fail("the return file is not open");
+  if (const int err = Injected("field write")) return FailErrno(err);
+  if (!WriteAll(fd_, text.data(), text.size(), static_cast<off_t>(position - 1)))
+    return FailErrno(errno == 0 ? EIO : errno);
+  return true;
 }
 
 std::string NewReturnName(std::string_view ssn) {
@@ -163,11 +166,11 @@ std::string ReadField(const Program& p, int n) {
   return p.channel.ReadBytes(f.position, f.length);
 }
 
-void WriteField(Program& p, int n, std::string_view text) {
+bool WriteField(Program& p, int n, std::string_view text) {
   // Never more than the field's own bytes, so a neighbour is never touched.
   const FieldParam& f = ReadFieldParam(p, n);
-  if (f.length <= 0) return;
-  p.channel.WriteBytes(f.position, text.substr(0, static_cast<std::size_t>(f.length)));
+  if (f.length <= 0) return true;
+  return p.channel.WriteBytes(f.position, text.substr(0, static_cast<std::size_t>(f.length)));
 }
 
 std::string StripTrailing(std::string_view text) {

@@ -33,13 +33,14 @@ class ReturnChannel {
   bool Open(const std::filesystem::path& path);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
-  // Why the last Create or Open failed, in the system's words ("Permission
-  // denied") or as the damage found; empty after a success.
+  // Why the last Create, Open or write failed, in the system's words
+  // ("Permission denied") or as the damage found; empty after a success.
   const std::string& FailReason() const { return failReason_; }
 
   // The steps of a create, for tests that make one of them fail: called
-  // with "write", "sync" and "rename" before each; a nonzero result is the
-  // error number the step fails with.
+  // with "write", "sync" and "rename" before each, and with "field write"
+  // before every write of an open file; a nonzero result is the error number
+  // the step fails with.
   std::function<int(std::string_view step)> injectFault;
 
   // `length` bytes from 1-based byte `position`; bytes past the end of the
@@ -75,7 +76,9 @@ void CloseReturn(Program& p);
 
 // `ReadField(n)`: the Length characters of field n; `WriteField(n, text)`.
 std::string ReadField(const Program& p, int n);
-void WriteField(Program& p, int n, std::string_view text);
+// False when the field could not be written (the channel's FailReason says
+// why); what the file held stays as it was.
+bool WriteField(Program& p, int n, std::string_view text);
 
 // `StripTrailing(text)`: text up to its last character that is neither a blank
 // nor a NUL; empty when there is none.

@@ -38,7 +38,14 @@ void EditField(Program& p, int n) {
     Colour(p, 7, 0);
     PrintAt(p, f.row, f.col, StripTrailing(stored));
   }
-  WriteField(p, n, stored);
+  // A field the file did not take is said at once: the value on the screen
+  // is not in the return, and the user must know before going on.
+  if (!WriteField(p, n, stored)) {
+    std::string message = ReturnFileFailure(p, "write", p.st.CurrentReturn);
+    if (message.size() > 79) message.resize(79);
+    Beep(p);
+    Continue(p, message);
+  }
 }
 
 }  // namespace vantrel
