@@ -152,7 +152,7 @@ TEST(Form8453Test, WithholdingOfTwentyW2sIsPrintedOnRecord21) {
 }
 
 TEST(SumWithholdingTest, AddsTheWithheldFieldOfEveryStatement) {
-  struct Case {
+  struct Sum {
     const char* what;
     std::map<int, std::string> values;
     std::int64_t total;
@@ -163,7 +163,7 @@ TEST(SumWithholdingTest, AddsTheWithheldFieldOfEveryStatement) {
       {"leading number only; text without one counts 0", {{3009, "12X"}, {3043, "ABC"}, {3077, "  7"}}, 19},
       {"fields beside the withholding are not added", {{3008, "999"}, {3010, "999"}, {3676, "999"}}, 0},
   };
-  for (const Case& c : cases) {
+  for (const Sum& c : cases) {
     MapFields fields;
     fields.values = c.values;
     EXPECT_EQ(SumWithholding(fields), c.total) << c.what;

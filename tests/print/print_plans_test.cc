@@ -30,7 +30,9 @@ TEST(PrintPlansTest, EveryFilledFieldStandsOnTheScreenItIsPrintedOn) {
         for (int f = step.first; f <= step.last; ++f)
           EXPECT_EQ(ScreenOfField(f), screen) << type << " " << plan.form << " field " << f;
         for (int f : {step.nameFirst, step.nameLast, step.nameSuffix})
-          if (f != 0) EXPECT_EQ(ScreenOfField(f), screen) << type << " " << plan.form << " name field " << f;
+          if (f != 0) {
+            EXPECT_EQ(ScreenOfField(f), screen) << type << " " << plan.form << " name field " << f;
+          }
       }
     }
   }
