@@ -171,7 +171,7 @@ TEST(SumWithholdingTest, AddsTheWithheldFieldOfEveryStatement) {
 }
 
 TEST(Form8453Test, MissingOrShortTemplateStopsBeforeCondensedPrint) {
-  struct Case {
+  struct TemplateCase {
     const char* what;
     int records;  // -1: no file
     int number;
@@ -180,7 +180,7 @@ TEST(Form8453Test, MissingOrShortTemplateStopsBeforeCondensedPrint) {
       {"missing", -1, 53, "8453.dat cannot be read: No such file or directory"},
       {"short", 50, 62, "8453.dat holds 50 of the 127 lines of Form 8453."},
   };
-  for (const Case& c : cases) {
+  for (const TemplateCase& c : cases) {
     PrintBench bench({});
     if (c.records < 0) {
       std::filesystem::remove(bench.folder.path() / "8453.dat");
