@@ -11,6 +11,8 @@ constexpr std::array kTargets = {
   Target{"Launch to \"Touch Any Key to Continue\"",   "StartupToContinuePrompt",  "real_us",        20000, "us"},
   Target{"One key in GetEntry, CPU",                  "GetEntryKey",              "s_per_key",         20, "us", 1e6},
   Target{"One key in GetEntry, bytes to the terminal","GetEntryKey",              "bytes_per_key",     40, "B"},
+  Target{"Idle CPU at the main menu (10 s)",          "IdleMainMenu/iterations:1/real_time", "cpu_percent", 0.05, "%"},
+  Target{"Idle CPU in the field editor (10 s)",       "IdleFieldEditor/iterations:1/real_time", "cpu_percent", 0.05, "%"},
   Target{"SAY of a Form 1040 screen",                 "SayDataEntryScreen",       "cpu_us",           200, "us"},
   Target{"W-2G grid scan of 30 copies",               "W2SelectScanOf30W2G",      "cpu_us",          1000, "us"},
   Target{"Check1040, every field filled",             "Check1040Filled",          "cpu_us",           200, "us"},
