@@ -3,8 +3,6 @@
 // and leave the file that was there before exactly as it was.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,27 +13,15 @@
 #include "platform/read_file.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/run_tool.h"
 
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Ran {
-  int status = -1;
-  std::string err;
-};
-
-Ran Vntxmit(const fs::path& dir, const std::string& args) {
-  const std::string errFile = "/tmp/vnt-fulldisk-stderr-" + std::to_string(::getpid());
-  const std::string command = "cd '" + dir.string() + "' && '" + std::string(VANTREL_TEST_TOOLS_DIR) +
-                              "/vntxmit' " + args + " 2>'" + errFile + "' >/dev/null";
-  Ran r;
-  const int st = std::system(command.c_str());
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  r.err = ReadWholeFile(errFile).value_or("");
-  fs::remove(errFile);
-  return r;
+testing::Ran Vntxmit(const fs::path& dir, const std::string& args) {
+  return testing::RunTool(dir, "vntxmit", args);
 }
 
 TEST(FullDiskTool, ATransmissionFileBuildReportsTheDiskAndKeepsTheOldFile) {
@@ -58,7 +44,7 @@ TEST(FullDiskTool, ATransmissionFileBuildReportsTheDiskAndKeepsTheOldFile) {
   image.Write(352, "TROY");
   ASSERT_TRUE(image.SaveFile(disk.path() / "12345678.9RT", &reason)) << reason;
   disk.Fill();
-  const Ran r = Vntxmit(disk.path(), "build 12345678.9RT 2" + data);
+  const testing::Ran r = Vntxmit(disk.path(), "build 12345678.9RT 2" + data);
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
   EXPECT_EQ(ReadWholeFile(disk.path() / "12345678.9XT").value_or(""), old);

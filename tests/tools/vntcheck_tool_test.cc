@@ -15,7 +15,9 @@
 
 #include "core/field_params.h"
 #include "core/return_fields.h"
+#include "platform/read_file.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/run_tool.h"
 
 namespace vantrel {
 namespace {
@@ -23,43 +25,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
-struct Ran {
-  int status = -1;
-  std::string out;  // standard output
-  std::string err;  // standard error
-};
+using testing::Quote;
+using testing::Ran;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string ReadFile(const fs::path& p) { return ReadWholeFile(p).value_or(std::string()); }
 
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
+Ran Vntcheck(const TempFolder& dir, const std::string& args) { return testing::RunTool(dir.path(), "vntcheck", args); }
 
-Ran Vntcheck(const TempFolder& dir, const std::string& args) {
-  const fs::path errFile = dir.path() / "stderr.txt";
-  const std::string command =
-      Quote(std::string(VANTREL_TEST_TOOLS_DIR) + "/vntcheck") + " " + args + " 2>" + Quote(errFile.string());
-  Ran r;
-  FILE* p = ::popen(command.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-  const int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  r.err = ReadFile(errFile);
-  fs::remove(errFile);
-  return r;
-}
-
-const FieldParamFile& Table() {
-  static FieldParamFile* table = [] {
-    auto* t = new FieldParamFile;
-    t->Open(testing::RealDataDir() / "FORM.DAT");
-    return t;
-  }();
-  return *table;
-}
+const FieldParamFile& Table() { return testing::RealFieldTable(); }
 
 // A return file in `dir` holding the given field values.
 fs::path WriteReturn(const fs::path& dir, const std::vector<std::pair<int, std::string>>& fields) {

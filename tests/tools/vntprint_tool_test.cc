@@ -16,7 +16,9 @@
 
 #include "core/field_params.h"
 #include "core/return_fields.h"
+#include "platform/read_file.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/run_tool.h"
 #include "xmitfile/build_xmit_file.h"
 
 namespace vantrel {
@@ -25,45 +27,16 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
-struct Ran {
-  int status = -1;
-  std::string out, err;
-};
+using testing::Quote;
+using testing::Ran;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string ReadFile(const fs::path& p) { return ReadWholeFile(p).value_or(std::string()); }
 
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
+Ran Shell(const TempFolder& dir, const std::string& command) { return testing::RunIn(dir.path(), command); }
 
-Ran Shell(const TempFolder& dir, const std::string& command) {
-  const fs::path errFile = dir.path() / "stderr.txt";
-  const std::string line = "cd " + Quote(dir.path().string()) + " && " + command + " 2>" + Quote(errFile.string());
-  Ran r;
-  FILE* p = ::popen(line.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-  const int st = ::pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  r.err = ReadFile(errFile);
-  fs::remove(errFile);
-  return r;
-}
+Ran Vntprint(const TempFolder& dir, const std::string& args) { return testing::RunTool(dir.path(), "vntprint", args); }
 
-Ran Vntprint(const TempFolder& dir, const std::string& args) {
-  return Shell(dir, Quote(std::string(VANTREL_TEST_TOOLS_DIR) + "/vntprint") + " " + args);
-}
-
-const FieldParamFile& Table() {
-  static FieldParamFile* table = [] {
-    auto* t = new FieldParamFile;
-    t->Open(testing::RealDataDir() / "FORM.DAT");
-    return t;
-  }();
-  return *table;
-}
+const FieldParamFile& Table() { return testing::RealFieldTable(); }
 
 // A Form 1040 return with a Schedule D page 1 and two W-2s, its
 // transmission file beside it, and the data set in the same folder.
@@ -171,8 +144,11 @@ TEST(VntprintTool, StoppedJobsAndRefusedArguments) {
     Ran r = Vntprint(dir, c.args);
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
     // Messages end with a line end, so a message matches only itself whole.
-    if (!c.err.empty()) EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << c.args;
-    if (c.err.empty()) EXPECT_NE(r.err, "") << c.args;
+    if (!c.err.empty()) {
+      EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << c.args;
+    } else {
+      EXPECT_NE(r.err, "") << c.args;
+    }
   }
   // What was printed before the fault is kept in the output.
   const std::string cut = ReadFile(dir.path() / "cut.prn");
