@@ -46,8 +46,7 @@ std::string TrimRight(std::string text) {
 class ValidateE2e : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* f : {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"})
-      fs::copy_file(testing::RealDataDir() / f, folder.path() / f);
+    testing::CopyDataSet(folder.path());
     table.Open(folder.path() / "FORM.DAT");
   }
   void WriteReturn(const std::vector<std::pair<int, std::string>>& fields) {
@@ -58,11 +57,7 @@ class ValidateE2e : public ::testing::Test {
   }
   std::unique_ptr<TmuxSession> StartAtMenu() {
     auto s = std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH);
-    EXPECT_TRUE(s->WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
-    s->Type(" ");
-    EXPECT_TRUE(s->WaitFor("Touch Any Key to Continue"));
-    s->Type(" ");
-    EXPECT_TRUE(s->WaitFor("Your Choices Are:"));
+    EXPECT_TRUE(s->ToMainMenu());
     return s;
   }
   // "3", the form type, and the first return of the list.

@@ -69,18 +69,13 @@ std::string FieldOf(const std::string& bytes, const FieldParam& p) {
 class CrashSafety : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* f : {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"})
-      fs::copy_file(testing::RealDataDir() / f, folder.path() / f);
+    testing::CopyDataSet(folder.path());
     table.Open(folder.path() / "FORM.DAT");
     std::ofstream(folder.path() / kReturn, std::ios::binary) << std::string(returnfile::kFileSize, ' ');
   }
   std::unique_ptr<TmuxSession> StartAtMenu() {
     auto s = std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH);
-    EXPECT_TRUE(s->WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
-    s->Type(" ");
-    EXPECT_TRUE(s->WaitFor("Touch Any Key to Continue"));
-    s->Type(" ");
-    EXPECT_TRUE(s->WaitFor("Your Choices Are:"));
+    EXPECT_TRUE(s->ToMainMenu());
     return s;
   }
   TempFolder folder;

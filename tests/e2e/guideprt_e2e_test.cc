@@ -81,7 +81,7 @@ TEST_F(Guideprt, PrintsTheShippedGuidePageByPage) {
   std::size_t next = 0;
   for (std::size_t p = 0; p < pages.size(); ++p) {
     SCOPED_TRACE("page " + std::to_string(p + 1));
-    char number[8];
+    char number[24];
     std::snprintf(number, sizeof number, "%5zu", p + 1);
     const std::string header = std::string(32, ' ') + "VANTREL USER'S GUIDE\r" + std::string(66, ' ') +
                                "Page:" + number + "\n\r\n";

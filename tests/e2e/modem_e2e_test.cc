@@ -84,8 +84,7 @@ class ModemE2e : public ::testing::Test {
   void StartHost(std::vector<std::string> hostArgs = {}) {
     ASSERT_TRUE(fs::exists(fs::path(VANTREL_TEST_TOOLS_DIR) / "vnthost"))
         << "the host simulator vnthost is not built";
-    for (const char* f : {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"})
-      fs::copy_file(testing::RealDataDir() / f, folder.path() / f);
+    testing::CopyDataSet(folder.path());
     for (int i = 0; i < 300; ++i) xmit += static_cast<char>((i * 7) % 256);
     folder.Write("12345678.9XT", xmit);
     folder.Write("12345678.9RT", std::string(66975, ' '));
@@ -100,11 +99,7 @@ class ModemE2e : public ::testing::Test {
   }
   // From the start to the port question answered.
   void StartCall(TmuxSession& s) {
-    ASSERT_TRUE(s.WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
-    s.Type(" ");
-    ASSERT_TRUE(s.WaitFor("Touch Any Key to Continue"));
-    s.Type(" ");
-    ASSERT_TRUE(s.WaitFor("Your Choices Are:"));
+    ASSERT_TRUE(s.ToMainMenu());
     s.Type("5");
     ASSERT_TRUE(s.WaitForRow(5, "12345678.9XT Ready for Xmit"));
     s.Keys("Enter");

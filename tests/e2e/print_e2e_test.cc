@@ -48,8 +48,7 @@ std::string Tool(const char* name) { return Quote(std::string(VANTREL_TEST_TOOLS
 
 TEST(PrintE2e, ReturnPrintedFromTheMenuFillsTheSheetsThePlansGive) {
   TempFolder folder;
-  for (const char* f : {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"})
-    fs::copy_file(testing::RealDataDir() / f, folder.path() / f);
+  testing::CopyDataSet(folder.path());
   FieldParamFile table;
   table.Open(folder.path() / "FORM.DAT");
   ReturnImage image(table);
@@ -64,11 +63,7 @@ TEST(PrintE2e, ReturnPrintedFromTheMenuFillsTheSheetsThePlansGive) {
   folder.Write("VANTREL.INI", "[printer]\nlpt1 = job.prn\n");
 
   auto s = std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH);
-  ASSERT_TRUE(s->WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
-  s->Type(" ");
-  ASSERT_TRUE(s->WaitFor("Touch Any Key to Continue"));
-  s->Type(" ");
-  ASSERT_TRUE(s->WaitFor("Your Choices Are:"));
+  ASSERT_TRUE(s->ToMainMenu());
   s->Type("4");
   ASSERT_TRUE(s->WaitForRow(5, "12345678.9XT Ready for Xmit"));
   ASSERT_TRUE(s->WaitForRow(24, "Use Cursor Keys to Highlight Return to print then Press Enter/Return."));

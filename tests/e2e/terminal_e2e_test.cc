@@ -50,11 +50,7 @@ class Terminal : public ::testing::Test {
   }
   // From the first title screen to the main menu.
   static void ToMainMenu(TmuxSession& s) {
-    ASSERT_TRUE(s.WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
-    s.Type(" ");
-    ASSERT_TRUE(s.WaitFor("Touch Any Key to Continue"));
-    s.Type(" ");
-    ASSERT_TRUE(s.WaitFor("Your Choices Are:"));
+    ASSERT_TRUE(s.ToMainMenu());
   }
   // The main menu drawn whole: both rule lines, every line of the menu and
   // the help lines.

@@ -133,4 +133,12 @@ bool TmuxSession::WaitExit(std::chrono::milliseconds timeout) const {
   return false;
 }
 
+bool TmuxSession::ToMainMenu() const {
+  if (!WaitFor("Touch a key to Continue, or Wait 45 Seconds.")) return false;
+  Type(" ");
+  if (!WaitFor("Touch Any Key to Continue")) return false;
+  Type(" ");
+  return WaitFor("Your Choices Are:");
+}
+
 }  // namespace vantrel::testing

@@ -40,6 +40,9 @@ class TmuxSession {
   std::string Tty() const;
   // Makes the window `cols` x `rows`.
   void Resize(int cols, int rows) const;
+  // VNT10 from its first title screen to the main menu: a key on each of the
+  // two title screens.  False when a screen did not come.
+  bool ToMainMenu() const;
 
  private:
   std::string Run(const std::string& args) const;

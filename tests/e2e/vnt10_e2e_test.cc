@@ -26,19 +26,14 @@ std::string ReadFile(const fs::path& p) { return ReadWholeFile(p).value_or(std::
 class Vnt10 : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* f : {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"})
-      fs::copy_file(testing::RealDataDir() / f, folder.path() / f);
+    testing::CopyDataSet(folder.path());
   }
   std::unique_ptr<TmuxSession> Start(int cols = 80, int rows = 25) {
     return std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH, cols, rows);
   }
   // From the first title screen to the main menu.
   void ToMainMenu(TmuxSession& s) {
-    ASSERT_TRUE(s.WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
-    s.Type(" ");
-    ASSERT_TRUE(s.WaitFor("Touch Any Key to Continue"));
-    s.Type(" ");
-    ASSERT_TRUE(s.WaitFor("Your Choices Are:"));
+    ASSERT_TRUE(s.ToMainMenu());
   }
   TempFolder folder;
 };

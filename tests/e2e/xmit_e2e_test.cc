@@ -67,8 +67,7 @@ std::string RunCommand(const std::string& command, int* status) {
 class XmitE2e : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* f : {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"})
-      fs::copy_file(testing::RealDataDir() / f, folder.path() / f);
+    testing::CopyDataSet(folder.path());
     table.Open(folder.path() / "FORM.DAT");
     ReturnImage image(table);
     for (const auto& [n, text] : kFilled1040) image.Write(n, text);
@@ -77,11 +76,7 @@ class XmitE2e : public ::testing::Test {
   }
   std::unique_ptr<TmuxSession> StartAtMenu() {
     auto s = std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH);
-    EXPECT_TRUE(s->WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
-    s->Type(" ");
-    EXPECT_TRUE(s->WaitFor("Touch Any Key to Continue"));
-    s->Type(" ");
-    EXPECT_TRUE(s->WaitFor("Your Choices Are:"));
+    EXPECT_TRUE(s->ToMainMenu());
     return s;
   }
   void Validate(TmuxSession& s) {

@@ -99,4 +99,9 @@ void TestProgram::UseRealData() {
   OpenFieldParams(*program);
 }
 
+void CopyDataSet(const std::filesystem::path& dir) {
+  for (const char* f : {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"})
+    std::filesystem::copy_file(RealDataDir() / f, dir / f, std::filesystem::copy_options::overwrite_existing);
+}
+
 }  // namespace vantrel::testing

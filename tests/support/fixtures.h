@@ -66,4 +66,8 @@ struct TestProgram {
 
 std::filesystem::path RealDataDir();
 
+// Copies the build's data files (FORM.DAT, SCREENS.DAT, 8453.dat,
+// vntguide.doc) into a working folder.
+void CopyDataSet(const std::filesystem::path& dir);
+
 }  // namespace vantrel::testing
