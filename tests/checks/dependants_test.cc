@@ -13,13 +13,8 @@ namespace {
 
 using testing::CheckFixture;
 using testing::FieldValues;
-using Messages = std::vector<std::string>;
-
-struct RuleCase {
-  const char* what;
-  FieldValues fields;
-  Messages messages;
-};
+using testing::Messages;
+using testing::RuleCase;
 
 // Field k (1 name, 2 under two, 3 SSN, 4 relationship, 5 months) of
 // dependant d on the Form 1040.

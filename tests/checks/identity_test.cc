@@ -13,13 +13,8 @@ namespace {
 
 using testing::CheckFixture;
 using testing::FieldValues;
-using Messages = std::vector<std::string>;
-
-struct RuleCase {
-  const char* what;
-  FieldValues fields;
-  Messages messages;
-};
+using testing::Messages;
+using testing::RuleCase;
 
 void Identity(CheckRun& run) {
   CheckNames(run, 8, 9, kMissingNameMessage);

@@ -19,6 +19,15 @@ namespace vantrel::testing {
 const FieldParamFile& RealFieldTable();
 
 using FieldValues = std::vector<std::pair<int, std::string>>;
+using Messages = std::vector<std::string>;
+
+// One row of a rule table: the fields set on a blank return and the
+// messages the rule must add, in order.
+struct RuleCase {
+  const char* what;
+  FieldValues fields;
+  Messages messages;
+};
 
 class CheckFixture {
  public:

@@ -14,13 +14,8 @@ namespace {
 
 using testing::CheckFixture;
 using testing::FieldValues;
-using Messages = std::vector<std::string>;
-
-struct RuleCase {
-  const char* what;
-  FieldValues fields;
-  Messages messages;
-};
+using testing::Messages;
+using testing::RuleCase;
 
 void RunCases(const std::vector<RuleCase>& cases) {
   for (const RuleCase& c : cases) {
