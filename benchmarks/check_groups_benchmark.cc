@@ -17,31 +17,17 @@
 #include "checks/check_run.h"
 #include "checks/rules.h"
 #include "core/field_params.h"
+#include "benchmarks/fixtures.h"
 #include "core/return_fields.h"
 
 namespace {
 
 using namespace vantrel;
 
-const FieldParamFile& Table() {
-  static const std::unique_ptr<FieldParamFile> table = [] {
-    auto t = std::make_unique<FieldParamFile>();
-    t->Open(std::string(VANTREL_RUN_DIR) + "/FORM.DAT");
-    return t;
-  }();
-  return *table;
-}
+using bench::Table;
 
 // Every field holds a one-digit value padded with blanks.
-ReturnImage FilledReturn() {
-  ReturnImage image(Table());
-  for (int n = 1; n <= Table().RecordCount(); ++n) {
-    std::string text = "1";
-    text.resize(static_cast<std::size_t>(std::max(Table().Read(n).length, 0)), ' ');
-    image.Write(n, text);
-  }
-  return image;
-}
+ReturnImage FilledReturn() { return bench::OneDigitReturn(); }
 
 template <typename Rules>
 void Measure(benchmark::State& state, ReturnImage& image, Rules rules) {

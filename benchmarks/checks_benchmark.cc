@@ -22,6 +22,7 @@
 #include "checks/check_1040.h"
 #include "checks/check_return.h"
 #include "core/field_params.h"
+#include "benchmarks/fixtures.h"
 #include "core/return_fields.h"
 #include "core/return_file.h"
 
@@ -32,24 +33,9 @@ namespace {
 using namespace vantrel;
 namespace fs = std::filesystem;
 
-const FieldParamFile& Table() {
-  static const std::unique_ptr<FieldParamFile> table = [] {
-    auto t = std::make_unique<FieldParamFile>();
-    t->Open(std::string(VANTREL_RUN_DIR) + "/FORM.DAT");
-    return t;
-  }();
-  return *table;
-}
+using bench::Table;
 
-ReturnImage FilledReturn() {
-  ReturnImage image(Table());
-  for (int n = 1; n <= Table().RecordCount(); ++n) {
-    std::string text = "1";
-    text.resize(static_cast<std::size_t>(std::max(Table().Read(n).length, 0)), ' ');
-    image.Write(n, text);
-  }
-  return image;
-}
+ReturnImage FilledReturn() { return bench::OneDigitReturn(); }
 
 // A folder with FORM.DAT and the filled return, removed at the end.
 struct ScratchFolder {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/field_params.h"
+#include "benchmarks/fixtures.h"
 #include "core/return_fields.h"
 #include "xmitfile/build_xmit_file.h"
 
@@ -23,21 +24,9 @@ namespace {
 using namespace vantrel;
 namespace fs = std::filesystem;
 
-const FieldParamFile& Table() {
-  static const std::unique_ptr<FieldParamFile> table = [] {
-    auto t = std::make_unique<FieldParamFile>();
-    t->Open(std::string(VANTREL_RUN_DIR) + "/FORM.DAT");
-    return t;
-  }();
-  return *table;
-}
+using bench::Table;
 
-ReturnImage FilledReturn() {
-  ReturnImage image(Table());
-  for (int n = 1; n <= Table().RecordCount(); ++n)
-    image.Write(n, std::string(static_cast<std::size_t>(std::max(Table().Read(n).length, 0)), '7'));
-  return image;
-}
+ReturnImage FilledReturn() { return bench::FullWidthReturn('7'); }
 
 void XmitRecordsFilled(benchmark::State& state) {
   const ReturnImage image = FilledReturn();
