@@ -226,9 +226,10 @@ class BlockSender {
     return State::kFinished;
   }
 
-  // Builds the next block from the file's next 128-byte record; the part of
-  // the record past the end of the file is NULs.  False when the file gives
-  // fewer bytes than its length promised.
+  // Builds the next block from the file's next 128-byte record (blocks are
+  // built in order, so record n is read right after record n - 1); the part
+  // of the record past the end of the file is NULs.  False when the file
+  // gives fewer bytes than its length promised.
   bool BuildNext() {
     ++sequence_;
     const std::int64_t start = covered_;
@@ -236,8 +237,6 @@ class BlockSender {
     const std::int64_t wanted = std::min<std::int64_t>(xmodem::kDataBytes, std::max<std::int64_t>(0, length_ - start));
     char record[xmodem::kDataBytes] = {};
     if (wanted > 0) {
-      file_.clear();
-      file_.seekg(start);
       file_.read(record, wanted);
       if (file_.gcount() != wanted) return false;
     }
@@ -291,6 +290,7 @@ TransferResult SendFile(const std::filesystem::path& file, TransferDevices io) {
   if (opened) {
     in.seekg(0, std::ios::end);
     length = static_cast<std::int64_t>(in.tellg());
+    in.seekg(0, std::ios::beg);
     if (length < 0) length = 0;
   }
   BlockSender sender(in, length, io);

@@ -84,6 +84,7 @@ class TermiosSerialPort : public SerialPort {
   int fd_ = -1;
   std::string device_;
   std::string reason_;
+  bool hasLines_ = false;  // the device answers for its modem lines
 };
 
 SerialError TermiosSerialPort::Open(int com, int baud) {
@@ -141,6 +142,7 @@ SerialError TermiosSerialPort::Open(int com, int baud) {
     return FailErrno(SerialError::kOther, err);
   }
   fd_ = fd;
+  hasLines_ = true;
 
   // Raise DTR and RTS, where the device has them.
   int raise = TIOCM_DTR | TIOCM_RTS;
@@ -163,7 +165,12 @@ void TermiosSerialPort::Close() {
 
 bool TermiosSerialPort::ReadLines(ModemLines& lines) {
   int bits = 0;
-  if (ioctl(fd_, TIOCMGET, &bits) != 0) return false;
+  if (!hasLines_) return false;
+  if (ioctl(fd_, TIOCMGET, &bits) != 0) {
+    // A device without modem lines stays without them while it is open.
+    if (NoLinesOnDevice(errno)) hasLines_ = false;
+    return false;
+  }
   lines.cts = (bits & TIOCM_CTS) != 0;
   lines.dsr = (bits & TIOCM_DSR) != 0;
   lines.dcd = (bits & TIOCM_CAR) != 0;
@@ -224,6 +231,8 @@ SerialError TermiosSerialPort::Read(std::string& out, std::size_t max) {
     if (n > 0) {
       out.append(buffer, static_cast<std::size_t>(n));
       max -= static_cast<std::size_t>(n);
+      // A short read took everything there was.
+      if (static_cast<std::size_t>(n) < sizeof buffer) break;
       continue;
     }
     if (n < 0 && errno == EINTR) continue;

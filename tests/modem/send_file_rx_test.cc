@@ -47,7 +47,8 @@ TEST(SendFileToRxTest, FileArrivesWholeAndFilledToBlocks) {
     auto port = MakeSerialPort(folder.path().string());
     ASSERT_EQ(port->Open(1, 2400), SerialError::kNone) << port->LastReason();
     host::PeerProcess rx;
-    ASSERT_TRUE(rx.Start({"rx", "12345678.9XT"}, master, received.string()));
+    // rx asks for the first block a moment after SendFile has begun to wait.
+    ASSERT_TRUE(rx.Start({"rx", "12345678.9XT"}, master, received.string(), -1, 200));
     close(master);
 
     SystemClock clock;

@@ -25,9 +25,12 @@ class PeerProcess {
 
   // Starts `argv` (found on PATH, run without a shell) in `folder`, reading
   // and writing `lineFd`; its messages go to `messagesFd`, or nowhere when
-  // that is -1.  False when the process could not be started.
+  // that is -1.  With `delayMs`, the program itself starts that much later
+  // (so that a sender started at the same time is surely listening before
+  // a receiver's first request).  False when the process could not be
+  // started.
   bool Start(const std::vector<std::string>& argv, int lineFd, const std::string& folder,
-             int messagesFd = -1) {
+             int messagesFd = -1, int delayMs = 0) {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -40,6 +43,10 @@ class PeerProcess {
       dup2(err, 2);
       if (chdir(folder.c_str()) != 0) _exit(126);
       setsid();
+      if (delayMs > 0) {
+        timespec pause{delayMs / 1000, (delayMs % 1000) * 1000L * 1000L};
+        nanosleep(&pause, nullptr);
+      }
       execvp(args[0], args.data());
       _exit(127);
     }
