@@ -307,6 +307,39 @@ TEST(HostSimulatorTest, HostCancelsTheFirstTransferAndTakesTheSecond) {
   EXPECT_NE(report.find("2 transfer(s), 1 received whole"), std::string::npos) << report;
 }
 
+TEST(HostSimulatorTest, TransferTheProgramCancelsIsNotKept) {
+  // The program sends one block and then CAN; what it sends next waits
+  // until rx has been stopped, and the call goes on.
+  testing::TempFolder folder;
+  const fs::path save = folder.path() / "in";
+  HostProcess host(save, {"--dial-delay", "100", "--answer-delay", "50"});
+  ProgramSide program(folder, host.path());
+  folder.Write("12345678.9CL", Content(40, 5));
+  program.Open(2400);
+  ConnectAndLogIn(program);
+
+  program.Write("12345678.9XT\r");
+  program.Write("1 & 2\r");
+  ASSERT_NE(program.Await("\x15").find('\x15'), std::string::npos);
+  program.Write(BuildBlock(1, Content(128, 6)));
+  ASSERT_NE(program.Await("\x06").find('\x06'), std::string::npos);
+  program.Write("\x18");
+  program.Write("U");
+  program.Write("12345678.9CL\r\n");
+  program.Write("1 & 2\r");
+  EXPECT_EQ(program.Send("12345678.9CL").end, TransferEnd::kSent);
+  program.Write("G");
+  program.Gather(300);
+  program.Write("N");
+
+  const std::string report = host.ReportAtEnd();
+  EXPECT_FALSE(fs::exists(save / "12345678.9XT"));
+  EXPECT_EQ(FileText(save / "12345678.9CL"), Padded(Content(40, 5)));
+  EXPECT_NE(report.find("transfer 1 \"12345678.9XT\": rejected by rx"), std::string::npos) << report;
+  EXPECT_NE(report.find("cancelled by the program"), std::string::npos) << report;
+  EXPECT_NE(report.find("2 transfer(s), 1 received whole"), std::string::npos) << report;
+}
+
 TEST(HostSimulatorTest, ReceivedNameStaysInsideTheFolder) {
   testing::TempFolder folder;
   const fs::path save = folder.path() / "in";
