@@ -213,7 +213,7 @@ class Simulator : public LineSide {
   const std::string& Path() const { return path_; }
 
   int Run() {
-    while (!finished_) {
+    for (;;) {
       if (gStopSignal != 0) {
         Report("vnthost: stopped by signal " + std::to_string(gStopSignal));
         break;
@@ -404,8 +404,7 @@ class Simulator : public LineSide {
   int accepted_ = 0;
   int transfersTotal_ = 0;
   int acceptedTotal_ = 0;
-  std::int64_t endAt_ = -1;
-  bool finished_ = false;
+  std::int64_t endAt_ = -1;  // when the simulator ends after its last call
 };
 
 }  // namespace
