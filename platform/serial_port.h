@@ -11,6 +11,11 @@
 
 namespace vantrel {
 
+// The real port (where the device has modem status lines) gives kDsrTimeout
+// from Open when data set ready does not come within a second, and
+// kCtsTimeout from Write when clear to send does not; carrier detect is only
+// reported by Lines().  A device without status lines (a pseudo-terminal)
+// never times out on them.
 enum class SerialError {
   kNone,
   kUnavailable,   // no such port on this computer
