@@ -441,5 +441,8 @@ int main(int argc, char** argv) {
   Simulator sim(std::move(*options));
   if (!sim.OpenLine()) return 1;
   std::cout << sim.Path() << std::endl;
+  if (isatty(1))
+    std::cerr << "vnthost: put \"com1 = " << sim.Path()
+              << "\" under [ports] in VANTREL.INI and choose port 1 in \"5) Xmit a Return\"; Ctrl-C ends.\n";
   return sim.Run();
 }
