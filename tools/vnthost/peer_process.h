@@ -66,8 +66,9 @@ class PeerProcess {
   }
   // Waits up to `ms` milliseconds for the end; the exit status or nothing.
   std::optional<int> Wait(int ms) {
-    for (int waited = 0; Running() && waited < ms; waited += 5) {
-      timespec ts{0, 5 * 1000 * 1000};
+    // Looks every millisecond, so that the end is seen within one.
+    for (int waited = 0; Running() && waited < ms; ++waited) {
+      timespec ts{0, 1000 * 1000};
       nanosleep(&ts, nullptr);
     }
     return Status();
