@@ -42,7 +42,7 @@ class TargetReporter : public benchmark::ConsoleReporter {
         }
       }
       char measured[32] = "-";
-      if (run != seen_.end()) std::snprintf(measured, sizeof measured, "%.3g %s", value, t.unit);
+      if (run != seen_.end()) std::snprintf(measured, sizeof measured, "%.4g %s", value, t.unit);
       char target[32];
       std::snprintf(target, sizeof target, "%.3g %s", t.limit, t.unit);
       std::printf("%-46s %14s %14s  %s\n", t.what, measured, target, verdict);

@@ -322,7 +322,7 @@ TEST_F(DataSet, FormListGivesTheThirtyThreeFormsInGridOrder) {
   for (std::size_t k = 0; k < expected.size(); ++k) {
     std::string e = expected[k];
     e.resize(16, ' ');
-    EXPECT_EQ(t.p().st.FormList[k + 1], e) << "cell " << k + 1;
+    EXPECT_EQ(t.p().st.FormList[static_cast<int>(k) + 1], e) << "cell " << k + 1;
   }
 }
 

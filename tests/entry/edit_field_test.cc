@@ -39,7 +39,9 @@ TEST_P(FieldWrite, ReportsAFailureAndKeepsWhatWasStored) {
   t.p().channel.injectFault = nullptr;
   EXPECT_EQ(StripTrailing(ReadField(t.p(), 14)), c.stored);
   EXPECT_EQ(StripTrailing(shown), c.row24);
-  if (c.injected) EXPECT_EQ(t.fake.speaker.beeps, 1);
+  if (c.injected) {
+    EXPECT_EQ(t.fake.speaker.beeps, 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
