@@ -17,7 +17,7 @@ std::int32_t W2WithholdingTotal(const CheckRun& run) {
 
 void CheckPre85Agreement(CheckRun& run, const CountFields& f) {
   if (run.Present(f.notLivingWithYou) && run.Blank(f.pre85Agreement))
-    run.AddError("# of Children Not Living w/You is present and Pre-85 Agreement isn't.");
+    run.AddError("# of Children Not Living w/You is present and Pre-85 Agreement isn't.", f.notLivingWithYou);
 }
 
 void CheckTwoDigitCounts(CheckRun& run, const CountFields& f) {
@@ -31,7 +31,7 @@ void CheckTwoDigitCounts(CheckRun& run, const CountFields& f) {
       {f.totalExemptions, "Total Expemptions is a two(2) digit entry (ie. 03) or blank."},
   };
   for (const auto& c : counts)
-    if (run.Present(c.field) && run.Length(c.field) != 2) run.AddError(std::string(c.message));
+    if (run.Present(c.field) && run.Length(c.field) != 2) run.AddError(std::string(c.message), c.field);
 }
 
 namespace {
@@ -49,10 +49,10 @@ void CheckW2Employers(CheckRun& run) {
   for (int n = 1; n <= w2.copies; ++n) {
     if (!CopyInUse(run, w2, n)) continue;
     const std::string copy = std::to_string(n);
-    if (run.Blank(checks::CopyField(w2, n, w2.employerName)))
-      run.AddError("Employer's Name is Missing on W-2 #" + copy + ".");
-    if (run.Blank(checks::CopyField(w2, n, w2.employerCity)))
-      run.AddError("Employer's City/State/Zip is Missing on W-2 #" + copy + ".");
+    const int name = checks::CopyField(w2, n, w2.employerName);
+    const int city = checks::CopyField(w2, n, w2.employerCity);
+    if (run.Blank(name)) run.AddError("Employer's Name is Missing on W-2 #" + copy + ".", name);
+    if (run.Blank(city)) run.AddError("Employer's City/State/Zip is Missing on W-2 #" + copy + ".", city);
   }
 }
 

@@ -45,8 +45,11 @@ class CheckFixture {
   ReturnImage image_;
 };
 
-// Every field of the return filled with a value its rules accept, so that a
-// run over it is clean (used by the benchmark and the clean-return tests).
+// Returns that pass every rule of their form's run and whose lines add up
+// as the forms say (no arithmetic advice): a joint Form 1040 and Form 1040A,
+// one W-2 carrying the tax withheld, and a single filer's Form 1040EZ.
 FieldValues CleanReturn1040();
+FieldValues CleanReturn1040A();
+FieldValues CleanReturn1040EZ();
 
 }  // namespace vantrel::testing
