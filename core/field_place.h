@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/field_params.h"
 #include "core/screen_library.h"
@@ -14,7 +15,8 @@ namespace vantrel {
 
 struct FieldPlace {
   int cell = 0;        // form grid cell 1-35; 0: the field is on no screen
-  std::string form;    // "Form 1040", "Schedule C", "Schedule 1 (Form 1040A)"
+  std::string grid;    // the form's name on the form grid: "Form 1040A"
+  std::string form;    // as its screen names it: "Schedule 1 (Form 1040A)"
   int copies = 1;      // copies the form or statement may have
   int copy = 1;        // which of them holds the field
   int screen = 0;      // the form's screen, from 1
@@ -27,6 +29,25 @@ struct FieldPlace {
 // The place of field n.  A field on no screen (the header fields, the
 // unused grid entry, a number outside FORM.DAT) gives cell 0.
 FieldPlace PlaceOfField(const FieldParamFile& table, const ScreenLibrary& screens, int n);
+
+// Places of many fields, each screen read and its captions worked out once:
+// a review places every message of a run.
+class FieldPlaces {
+ public:
+  FieldPlaces(const FieldParamFile& table, const ScreenLibrary& screens) : table_(table), screens_(screens) {}
+  FieldPlace Of(int n);
+
+ private:
+  struct SeenScreen {
+    int record, first;
+    std::string form;               // as the picture's title names it, or empty
+    std::vector<std::string> line;  // of fields first.. in order
+    std::vector<std::string> label;
+  };
+  const FieldParamFile& table_;
+  const ScreenLibrary& screens_;
+  std::vector<SeenScreen> seen_;
+};
 
 // The form with its copy: "Schedule C #2"; "Form 1040" for a form of one copy.
 std::string FormAndCopy(const FieldPlace& place);

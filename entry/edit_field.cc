@@ -9,15 +9,16 @@
 
 namespace vantrel {
 
+bool TakesALoss(const FieldParam& f) { return f.lengthText == "12" && f.typeCode.compare(0, 2, " N") == 0; }
+
 std::string StoredForm(const FieldParam& f, std::string_view result, bool* minusMoved) {
   if (minusMoved) *minusMoved = false;
   const std::size_t length = static_cast<std::size_t>(std::max(f.length, 0));
   std::size_t first = result.find_first_not_of(' ');
   if (first == std::string_view::npos) return Blanks(length);
   std::string value(result);
-  // A loss is stored with a trailing minus: only 12-character amounts of
-  // type " N" take it, the width the checks read losses from.
-  if (f.lengthText == "12" && f.typeCode.compare(0, 2, " N") == 0 && value[0] == '-') {
+  // A loss is stored with a trailing minus.
+  if (TakesALoss(f) && value[0] == '-') {
     value = value.substr(1) + "-";
     if (minusMoved) *minusMoved = true;
   }

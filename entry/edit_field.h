@@ -10,6 +10,11 @@ namespace vantrel {
 struct Program;
 struct FieldParam;
 
+// Whether a leading minus of the field's value is stored after the digits
+// ("250-", a loss): the 12-character amounts of the " N" types, the width
+// the checks read losses from.
+bool TakesALoss(const FieldParam& f);
+
 // The stored form of an edited value: blanks for an empty value; a leading
 // minus of a 12-character " N" amount moved to the end; trailing blanks
 // removed, then padded to the field's length.
