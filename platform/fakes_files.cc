@@ -159,6 +159,8 @@ int PowerCutFiles::Rename(const std::filesystem::path& from, const std::filesyst
   if ((err = real_.Rename(from, to, replace)) != 0) return err;
   FolderFor(ContainingFolder(from)).now.erase(NameOf(from));
   FolderFor(ContainingFolder(to)).now[NameOf(to)] = moved;
+  for (auto& [handle, h] : handles_)
+    if (h.node == moved) h.path = to;
   return 0;
 }
 
@@ -174,7 +176,7 @@ int PowerCutFiles::Remove(const std::filesystem::path& path) {
 
 int PowerCutFiles::SyncFolder(const std::filesystem::path& folder) {
   int err = 0;
-  if (!Change("sync folder", folder / ".", err)) return err;
+  if (!Change("sync folder", folder.filename().empty() ? folder.parent_path() : folder, err)) return err;
   Folder& f = FolderFor(folder);
   f.synced = f.now;
   return 0;
@@ -191,9 +193,7 @@ void PowerCutFiles::Cut(CutKind kind) {
   for (const auto& [handle, h] : handles_) real_.Close(handle);
   handles_.clear();
   if (kind == CutKind::kKill) {
-    // The system had everything the program gave it.
-    for (Node& n : nodes_) n.synced = n.now;
-    for (auto& [key, f] : folders_) f.synced = f.now;
+    WriteBack();  // the system had everything the program gave it
     return;
   }
   for (auto& [key, f] : folders_) {
@@ -216,6 +216,11 @@ void PowerCutFiles::Cut(CutKind kind) {
     f.now = f.synced;
   }
   for (Node& n : nodes_) n.now = n.synced;
+}
+
+void PowerCutFiles::WriteBack() {
+  for (Node& n : nodes_) n.synced = n.now;
+  for (auto& [key, f] : folders_) f.synced = f.now;
 }
 
 void PowerCutFiles::PowerOn() {

@@ -48,6 +48,9 @@ class PowerCutFiles : public FileSystem {
   }
   // The power goes now.
   void Cut(CutKind kind = CutKind::kPower);
+  // The system writes back on its own all it holds, as a real one does every
+  // few seconds: everything done so far is on the disk from here on.
+  void WriteBack();
   bool PoweredOff() const { return off_; }
   // Back on, with what the cut left; every handle of before is gone.
   void PowerOn();
