@@ -9,7 +9,8 @@
 // closes the port, disarms the tick and removes the customer file.
 #include "modem/modem_call.h"
 
-#include <deque>
+#include <algorithm>
+#include <chrono>
 #include <string_view>
 
 #include "core/colours.h"
@@ -45,7 +46,8 @@ constexpr std::size_t kIdentityLength = 17;
 constexpr int kIdentityRetries = 6;
 constexpr int kAnswerSeconds = 10;
 constexpr int kConnectSeconds = 60;
-constexpr std::size_t kKeptKeys = 16;
+// How often the wait for the modem's identity looks at the port.
+constexpr std::int64_t kIdentityLookMs = 10;
 // What one look at the port takes at most: the reply buffer keeps only its
 // last 4 KiB anyway, and a port that never stops talking must not hold the
 // call in one read.
@@ -86,30 +88,30 @@ class ModemCall {
   ProgramState& st() { return p_.st; }
 
   // --- keyboard and time ---
-  // Polls the keyboard (which also moves the tick on), keeping a key that
-  // arrives for the next look at the keyboard.
-  void Idle() {
-    Key k = PollKey(p_);
-    if (!k.IsNone() && pending_.size() < kKeptKeys) pending_.push_back(k);
+  // The waits of the call that are no keyboard poll (the pauses, the busy
+  // delays of the hang-up, the wait for the modem's identity) let time pass
+  // without reading a key: what is typed meanwhile stays typed ahead, so
+  // that an Escape pressed while the call logs in is seen by the block
+  // transfer that follows, and keys the call never reads are left for the
+  // main menu.
+  void Rest(std::int64_t mostMs) {
+    p_.io.display.Present(p_.io.screen);
+    // Wake for the next whole second at the latest, to count it.
+    const std::int64_t sinceTick = p_.io.clock.MonotonicMs() - st().LastTickMs;
+    const std::int64_t untilTick = std::clamp<std::int64_t>(1000 - sinceTick, 1, 1000);
+    p_.io.keyboard.Rest(std::chrono::milliseconds(std::clamp<std::int64_t>(mostMs, 1, untilTick)));
+    CatchUpTicks();
   }
-  Key NextKey() {
-    if (!pending_.empty()) {
-      Key k = pending_.front();
-      pending_.pop_front();
-      return k;
-    }
-    return PollKey(p_);
-  }
-  bool EscapePressed() { return NextKey().Is(keys::kEscape); }
+  // A keyboard poll of a wait: one key read, true when it is Escape.
+  bool EscapePressed() { return PollKey(p_).Is(keys::kEscape); }
   void DiscardKeys() {
-    pending_.clear();
     for (int i = 0; i < 100; ++i) PollKey(p_);
   }
   // Waits until SecondsCounter has grown by more than 2: at least three ticks.
   void Pause() {
     CatchUpTicks();
     const int start = st().SecondsCounter;
-    while (st().SecondsCounter - start <= 2) Idle();
+    while (st().SecondsCounter - start <= 2) Rest(1000);
   }
   // The block transfer reads the keyboard itself: the seconds it took are
   // counted when it is done, as the tick would have counted them meanwhile.
@@ -119,9 +121,8 @@ class ModemCall {
   // The short busy delay between the "+" characters of the hang-up.
   void PlusDelay() {
     const std::int64_t start = p_.io.clock.MonotonicMs();
-    do {
-      Idle();
-    } while (p_.io.clock.MonotonicMs() - start < kPlusDelayMs);
+    for (std::int64_t gone = 0; gone < kPlusDelayMs; gone = p_.io.clock.MonotonicMs() - start)
+      Rest(kPlusDelayMs - gone);
   }
 
   // --- screen ---
@@ -189,7 +190,6 @@ class ModemCall {
   const ModemSettings& settings_;
   const CustomerDetails& details_;
   ReplyBuffer reply_;
-  std::deque<Key> pending_;
   std::string carried_;  // a result code that arrived in the pause of a dial
 };
 
@@ -257,7 +257,7 @@ void ModemCall::AskIdentity() {
       SendLine("ATI\r");
       Pause();
     }
-    Idle();
+    Rest(kIdentityLookMs);
   }
 }
 
