@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <chrono>
 #include <string_view>
+#include <vector>
 
 #include "core/colours.h"
 #include "core/get_entry.h"
+#include "core/message_rows.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "core/screen_library.h"
@@ -438,6 +440,16 @@ std::string TimeOutText(SerialError e) {
   }
 }
 
+// Under a port's message, on row 25: the device VANTREL.INI gives the port
+// and the system's reason.
+std::string PortDetail(Program& p) {
+  const std::string device = p.io.serial.DeviceName();
+  const std::string reason = p.io.serial.LastReason();
+  if (device.empty()) return reason;
+  const std::string key = "com" + std::to_string(p.st.modem.PortNumber) + " = " + device;
+  return reason.empty() ? key : key + ": " + reason;
+}
+
 // The port error handler.  True when the call goes back to the port
 // question, false when it ends.
 bool HandlePortFault(Program& p, const PortFault& f, std::string_view reason = {}) {
@@ -451,20 +463,59 @@ bool HandlePortFault(Program& p, const PortFault& f, std::string_view reason = {
               TimeOutText(f.error) + "COM" + digit + " (" + p.io.serial.DeviceName() + ")");
     }
     PrintAt(p, 24, 1, "Touch any key to continue.");
+    const std::string detail = PortDetail(p).substr(0, 80);
+    if (!detail.empty()) {
+      PrintAt(p, 25, 1, Blanks(80));
+      PrintAt(p, 25, 1, detail);
+    }
     WaitKey(p);
     PrintAt(p, 23, 1, Blanks(50));
     PrintAt(p, 24, 1, Blanks(50));
+    if (!detail.empty()) PrintAt(p, 25, 1, Blanks(80));
     return true;
   }
+  if (f.error == SerialError::kSettings) {
+    // The settings file changed into one that cannot be used since the
+    // call began: its message, and the call ends.
+    const std::vector<std::string> rows = MessageRows(p.io.serial.LastReason());
+    PrintAt(p, 23, 1, Blanks(80));
+    PrintAt(p, 23, 1, rows.empty() ? std::string() : rows[0]);
+    PrintAt(p, 24, 1, "Touch any key to return to the main menu.");
+    if (rows.size() > 1) {
+      PrintAt(p, 25, 1, Blanks(80));
+      PrintAt(p, 25, 1, rows[1]);
+    }
+    WaitKey(p);
+    for (int row : {23, 24, 25}) PrintAt(p, row, 1, Blanks(80));
+    return false;
+  }
   PrintAt(p, 12, 1, "An unexpected   F A T A L   Error has occured.");
-  // What went wrong, in the system's words where it gave any.
+  // What went wrong, in the system's words where it gave any, on the rows
+  // under the message.
   const std::string why = reason.empty() ? p.io.serial.LastReason() : std::string(reason);
-  if (!why.empty()) PrintAt(p, 13, 1, why.substr(0, 79));
+  const std::vector<std::string> rows = MessageRows(why, 79);
+  for (std::size_t i = 0; i < rows.size() && i < 2; ++i) PrintAt(p, 13 + static_cast<int>(i), 1, rows[i]);
   PrintAt(p, 24, 1, "Touch any key to return to the main menu.");
   WaitKey(p);
   PrintAt(p, 23, 1, Blanks(70));
   PrintAt(p, 24, 1, Blanks(70));
   return false;
+}
+
+// A settings file that cannot be used, or a modem setting missing, told
+// before the call begins: on row 24 as Continue shows a message, a message
+// too long for it beginning on row 23.
+void ShowSettingsProblem(Program& p, const std::string& problem) {
+  const std::vector<std::string> rows = MessageRows(problem, 79);
+  if (rows.size() <= 1) {
+    Continue(p, problem);
+    return;
+  }
+  Colour(p, colours::kWarning);
+  PrintAt(p, 23, 1, Blanks(79));
+  PrintAt(p, 23, 1, rows[0]);
+  Continue(p, rows[1]);
+  PrintAt(p, 23, 1, Blanks(79));
 }
 
 // Closes the port and disarms the tick however the call is left.
@@ -490,7 +541,7 @@ void TransmitReturn(Program& p) {
   // dial or log in is not worth the customer's details.
   ModemSettings settings;
   if (std::string problem = LoadModemSettings(p.dir, settings); !problem.empty()) {
-    Continue(p, problem);
+    ShowSettingsProblem(p, problem);
     return;
   }
   if (std::string warning = SettingsExposureWarning(p.dir); !warning.empty())

@@ -430,18 +430,22 @@ TEST_F(ModemCallTest, PortErrorsShowTheirMessageAndAskForThePortAgain) {
     } else {
       rig.fake.serial.failWrite = c.error;
     }
-    std::string shown23, shown24;
+    // Under the message: the port's device and the system's reason.
+    rig.fake.serial.reason = "the system's reason";
+    std::string shown23, shown25;
     rig.TypeDetails();
     rig.TypePort();
     rig.keyboard.Type("k", [&] {
       if (!rig.Shows(24, 1, "Touch any key to continue.")) return false;
       shown23 = rig.Row(23, 1, static_cast<int>(c.message.size()) + 1);
+      shown25 = rig.Row(25, 1, 40);
       return true;
     });
     // Back at the port question: this time the user gives up.
     rig.keyboard.Press(Key::Char(27), [&] { return rig.Shows(23, 1, "What COM Port"); });
     TransmitReturn(rig.p());
     EXPECT_EQ(shown23, c.message + " ");
+    EXPECT_EQ(shown25, "com1 = /dev/fake1: the system's reason  ");
     EXPECT_EQ(rig.p().st.XmitSucceeded, 0);
     EXPECT_FALSE(std::filesystem::exists(rig.folder.path() / CallRig::kCustomer));
   }
