@@ -235,5 +235,37 @@ TEST(VntviewTool, AllPicturesAreNamedByFormAndScreen) {
                {"the locality field", 22, 71, kCyan, kWhite, false}});
 }
 
+// The script that draws docs/printout-1040.png: the example return built,
+// printed and laid out on paper, its first printed sheet as a small grey
+// picture with the print on it.
+TEST(PrintoutPicture, FirstPrintedSheetAsASmallGreyPicture) {
+  TempFolder dir;
+  const fs::path build = fs::path(VANTREL_TEST_TOOLS_DIR).parent_path();
+  const fs::path out = dir.path() / "sheet.png";
+  const testing::Ran r = testing::RunIn(
+      dir.path(), testing::Quote(std::string(VANTREL_TEST_SOURCE_DIR) + "/scripts/printout-picture.sh") + " " +
+                      testing::Quote(build.string()) + " " + testing::Quote(out.string()));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Picture sheet(out);
+  // US letter at 72 dots an inch.
+  ASSERT_EQ(sheet.width, 612);
+  ASSERT_EQ(sheet.height, 792);
+  EXPECT_LT(fs::file_size(out), 64u * 1024u);
+  // Print on the first line of the sheet (the title of Form 1040), none in
+  // the margin above it; greys only.
+  auto inkOnRows = [&](int from, int to) {
+    int ink = 0;
+    for (int y = from; y < to; ++y)
+      for (int x = 0; x < sheet.width; ++x) {
+        const std::uint32_t c = sheet.rgb[static_cast<std::size_t>(y * sheet.width + x)];
+        EXPECT_TRUE((c >> 16) == (c & 0xFF) && ((c >> 8) & 0xFF) == (c & 0xFF)) << std::hex << c;
+        ink += (c & 0xFF) < 0x80;
+      }
+    return ink;
+  };
+  EXPECT_EQ(inkOnRows(0, 4), 0);
+  EXPECT_GT(inkOnRows(4, 20), 100);
+}
+
 }  // namespace
 }  // namespace vantrel
