@@ -16,6 +16,8 @@ constexpr std::array kTargets = {
   Target{"SAY of a Form 1040 screen",                 "SayDataEntryScreen",       "cpu_us",           200, "us"},
   Target{"W-2G grid scan of 30 copies",               "W2SelectScanOf30W2G",      "cpu_us",          1000, "us"},
   Target{"Check1040, every field filled",             "Check1040Filled",          "cpu_us",           200, "us"},
+  Target{"F2 review, every field filled, with window","ReviewOfFilledReturn",     "cpu_us",          1000, "us"},
+  Target{"F1 help window on a field",                 "FieldHelpWindow",          "cpu_us",           200, "us"},
   Target{"vntcheck as a process, every field filled", "VntcheckProcess/real_time","real_us",        10000, "us"},
   Target{"Print job of a full Form 1040 return",     "PrintJobFull1040/real_time","real_us",        5000, "us"},
   Target{"vntpdf of a full Form 1040 job",           "VntpdfTool/real_time",     "real_us",       200000, "us"},

@@ -3,7 +3,6 @@
 
 #include "checks/check_return.h"
 #include "checks/values.h"
-#include "core/field_place.h"
 #include "forms/form_table.h"
 
 namespace vantrel {
@@ -14,8 +13,7 @@ constexpr int kMainFormCells[] = {1, 2, 3};
 
 }  // namespace
 
-Review ReviewReturn(const FieldParamFile& table, const ScreenLibrary& screens, ReturnChannel& channel,
-                    int formType) {
+Review ReviewReturn(const FieldParamFile& table, ReturnChannel& channel, int formType) {
   CheckOptions options;
   options.writeBack = false;
   options.advice = true;
@@ -23,12 +21,8 @@ Review ReviewReturn(const FieldParamFile& table, const ScreenLibrary& screens, R
 
   Review review;
   review.formType = formType;
-  FieldPlaces places(table, screens);
-  for (std::size_t i = 0; i < result.errors.size(); ++i) {
-    const int field = result.fields[i];
-    review.errors.push_back({result.errors[i], field, PlaceText(places.Of(field))});
-  }
-  for (const Advice& a : result.advice) review.advice.push_back({a.text, a.field, PlaceText(places.Of(a.field))});
+  for (std::size_t i = 0; i < result.errors.size(); ++i) review.errors.push_back({result.errors[i], result.fields[i]});
+  for (const Advice& a : result.advice) review.advice.push_back({a.text, a.field});
   return review;
 }
 

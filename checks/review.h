@@ -2,7 +2,7 @@
 // run of its form type through the same CheckReturn as the main menu's "3"
 // and vntcheck, writing nothing - no street or city put back, no error
 // file, no build stamp, no transmission file - with the arithmetic advice
-// after the errors, and each message placed on its form, screen and line.
+// after the errors, each message with the field it is about.
 #pragma once
 
 #include <string>
@@ -11,14 +11,12 @@
 #include "core/field_params.h"
 #include "core/return_fields.h"
 #include "core/return_file.h"
-#include "core/screen_library.h"
 
 namespace vantrel {
 
 struct ReviewItem {
-  std::string text;   // the message as the run stores it, or the advice
-  int field = 0;      // the field it is about; 0: none
-  std::string where;  // "Form 1040, screen 7, line 55"; empty for a field on no screen
+  std::string text;  // the message as the run stores it, or the advice
+  int field = 0;     // the field it is about; 0: none
 };
 
 struct Review {
@@ -27,8 +25,7 @@ struct Review {
   std::vector<ReviewItem> advice;  // never counted as errors
 };
 
-Review ReviewReturn(const FieldParamFile& table, const ScreenLibrary& screens, ReturnChannel& channel,
-                    int formType);
+Review ReviewReturn(const FieldParamFile& table, ReturnChannel& channel, int formType);
 
 // The main forms whose fields hold data, as form types in the order 0, 1, 2
 // (Form 1040, 1040A, 1040EZ; their last screens included).

@@ -3,6 +3,7 @@
 
 #include "checks/review.h"
 #include "checks/review_window.h"
+#include "core/field_place.h"
 #include "core/program.h"
 #include "core/return_fields.h"
 #include "core/text_window.h"
@@ -52,7 +53,9 @@ int ReviewOpenReturn(Program& p, int cell) {
   if (formType < 0) formType = AskFormType(p);
   if (formType < 0) return 0;
 
-  ReviewWindow window(ReviewReturn(p.fieldParams, p.screens, p.channel, formType));
+  FieldPlaces places(p.fieldParams, p.screens);
+  ReviewWindow window(ReviewReturn(p.fieldParams, p.channel, formType),
+                      [&](int field) { return PlaceText(places.Of(field)); });
   const SavedArea under = DrawTextWindow(p, window.Layout());
   for (;;) {
     const ReviewWindow::Decision d = window.OnKey(WaitKey(p));

@@ -11,15 +11,15 @@ constexpr std::string_view kPlaceIndent = "    ";
 
 }  // namespace
 
-ReviewWindow::ReviewWindow(Review review)
-    : formType_(review.formType), errorCount_(static_cast<int>(review.errors.size())) {
+ReviewWindow::ReviewWindow(Review review, Where where)
+    : where_(std::move(where)), formType_(review.formType), errorCount_(static_cast<int>(review.errors.size())) {
   // `opening`: the line the item's first line is shown with (the heading
   // shows with the first piece of advice).
   auto add = [&](ReviewItem item, int opening) {
     const int index = static_cast<int>(items_.size());
     firstLine_.push_back(opening);
     for (std::string& text : WrapText(item.text, kTextWidth)) lines_.push_back({std::move(text), index, false});
-    if (!item.where.empty()) lines_.push_back({std::string(kPlaceIndent) + item.where, index, true});
+    lines_.push_back({"", index, true});
     lastLine_.push_back(static_cast<int>(lines_.size()) - 1);
     items_.push_back(std::move(item));
   };
@@ -87,7 +87,7 @@ ReviewWindow::Decision ReviewWindow::OnKey(const Key& key) {
   return {};
 }
 
-TextWindow ReviewWindow::Layout() const {
+TextWindow ReviewWindow::Layout() {
   TextWindow w;
   w.top = kTop;
   w.left = kLeft;
@@ -99,7 +99,11 @@ TextWindow ReviewWindow::Layout() const {
   w.rows.push_back({Summary(), errorCount_ == 0 ? colours::kBright : colours::kWarning});
   w.rows.push_back({"", colours::kPlain});
   for (int i = top_; i < std::min(LineCount(), top_ + kListRows); ++i) {
-    const Line& l = lines_[static_cast<std::size_t>(i)];
+    Line& l = lines_[static_cast<std::size_t>(i)];
+    if (l.place && l.text.empty()) {
+      const std::string at = where_ ? where_(items_[static_cast<std::size_t>(l.item)].field) : std::string();
+      l.text = std::string(kPlaceIndent) + (at.empty() ? "(on no data-entry screen)" : at);
+    }
     ColourPair colour = l.place ? colours::kNormal : colours::kPlain;
     if (l.item < 0 && !l.text.empty()) colour = colours::kBright;
     if (l.item >= 0 && l.item == selected_) colour = colours::kSelected;

@@ -5,12 +5,15 @@
 //
 // The list: each message on its line (a long one wrapped), its form, screen
 // and line under it; after the errors, under a heading of its own, the
-// arithmetic advice.  Up and Down select the item above or below, Page Up
+// arithmetic advice.  Where an item is is asked of `where` only when the
+// item comes into view: a return with every field filled has more messages
+// on more screens than one window shows.  Up and Down select the item above or below, Page Up
 // and Page Down a page further; Enter on an item goes to its field, Escape
 // goes back to the field where F2 was pressed.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +30,11 @@ class ReviewWindow {
   static constexpr int kListRows = kHeight - 4;  // below the count and a blank row
   static constexpr std::string_view kAdviceHeading = "Arithmetic advice (not errors: they do not stop a build)";
 
-  explicit ReviewWindow(Review review);
+  // The form, screen and line of a field: "Form 1040, screen 7, line 55";
+  // empty for a field on no screen.
+  using Where = std::function<std::string(int field)>;
+
+  ReviewWindow(Review review, Where where);
 
   enum class Act : std::uint8_t { kStay, kGoTo, kBack };
   struct Decision {
@@ -36,7 +43,8 @@ class ReviewWindow {
   };
   Decision OnKey(const Key& key);
 
-  TextWindow Layout() const;
+  // The rows as they show now; places the items in view.
+  TextWindow Layout();
 
   int ItemCount() const { return static_cast<int>(items_.size()); }
   int Selected() const { return selected_; }  // -1 when the list is empty
@@ -47,14 +55,15 @@ class ReviewWindow {
 
  private:
   struct Line {
-    std::string text;
-    int item;  // the item the line shows; -1 for the heading and blank lines
-    bool place;  // the line under a message that says where it is
+    std::string text;  // empty on a place line until its item is in view
+    int item;          // the item the line shows; -1 for the heading and blank lines
+    bool place;        // the line under a message that says where it is
   };
 
   void Select(int item);
   void ShowSelected();
 
+  Where where_;
   int formType_;
   int errorCount_;
   std::vector<ReviewItem> items_;  // the errors, then the advice

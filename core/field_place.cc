@@ -56,16 +56,18 @@ FieldPlace FieldPlaces::Of(int n) {
   int first = 0, last = 0;
   FieldPlace place = Locate(n, &first, &last);
   if (place.cell == 0) return place;
-  auto known = std::find_if(seen_.begin(), seen_.end(),
-                            [&](const SeenScreen& s) { return s.record == place.record && s.first == first; });
+  std::vector<FieldSpot> spots;
+  spots.reserve(static_cast<std::size_t>(last - first + 1));
+  for (int f = first; f <= last; ++f) {
+    const FieldParam& p = table_.Read(f);
+    spots.push_back({p.row, p.col, p.length});
+  }
+  auto known = std::find_if(seen_.begin(), seen_.end(), [&](const SeenScreen& s) {
+    return s.record == place.record && s.spots == spots;
+  });
   if (known == seen_.end()) {
     const std::string picture = screens_.Read(place.record);
-    std::vector<FieldSpot> spots;
-    for (int f = first; f <= last; ++f) {
-      const FieldParam& p = table_.Read(f);
-      spots.push_back({p.row, p.col, p.length});
-    }
-    SeenScreen s{place.record, first, PictureForm(picture), {}, {}};
+    SeenScreen s{place.record, spots, PictureForm(picture), {}, {}};
     for (Caption& c : ScreenCaptions(picture, spots)) {
       s.line.push_back(std::move(c.line));
       s.label.push_back(std::move(c.label));

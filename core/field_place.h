@@ -10,6 +10,7 @@
 
 #include "core/field_params.h"
 #include "core/screen_library.h"
+#include "forms/screen_captions.h"
 
 namespace vantrel {
 
@@ -38,10 +39,13 @@ class FieldPlaces {
   FieldPlace Of(int n);
 
  private:
+  // A picture with the fields of one copy on it; the copies of a form put
+  // their fields on the same places, so one reading serves them all.
   struct SeenScreen {
-    int record, first;
+    int record;
+    std::vector<FieldSpot> spots;
     std::string form;               // as the picture's title names it, or empty
-    std::vector<std::string> line;  // of fields first.. in order
+    std::vector<std::string> line;  // of the spots, in order
     std::vector<std::string> label;
   };
   const FieldParamFile& table_;

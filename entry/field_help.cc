@@ -102,11 +102,17 @@ TextWindow FieldHelpWindow(const FieldParam& f, const FieldPlace& place, std::st
   return w;
 }
 
-void ShowFieldHelp(Program& p, int n) {
+SavedArea DrawFieldHelp(Program& p, int n) {
   const FieldParam& f = ReadFieldParam(p, n);
   const FieldPlace place = PlaceOfField(p.fieldParams, p.screens, n);
+  // Read anew each time: the guide in the working folder is the one a
+  // preparer may have printed, and a missing one only leaves its paragraph out.
   const std::string guide = ReadWholeFile(p.PathOf(kGuideFile)).value_or(std::string());
-  const SavedArea under = DrawTextWindow(p, FieldHelpWindow(f, place, GuideParagraph(guide, place.grid)));
+  return DrawTextWindow(p, FieldHelpWindow(f, place, GuideParagraph(guide, place.grid)));
+}
+
+void ShowFieldHelp(Program& p, int n) {
+  const SavedArea under = DrawFieldHelp(p, n);
   WaitKey(p);
   under.Restore(p.screen());
 }

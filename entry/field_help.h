@@ -32,8 +32,12 @@ std::string TakesInWords(const FieldParam& f);
 // needs.
 TextWindow FieldHelpWindow(const FieldParam& f, const FieldPlace& place, std::string_view guideParagraph);
 
-// F1: the help on field n of the open return over the screen that is shown,
-// until a key; then the screen is as it was.
+// Draws the help on field n over the screen that is shown; returns what it
+// covered.
+SavedArea DrawFieldHelp(Program& p, int n);
+
+// F1: the help on field n over the screen until a key; then the screen is
+// as it was.
 void ShowFieldHelp(Program& p, int n);
 
 }  // namespace vantrel

@@ -18,19 +18,25 @@ std::string_view Row(std::string_view picture, int row) {
   return picture.substr(at, screensdat::kLineWidth);
 }
 
-// Text of columns from..to (1-based, inclusive) of a row, brackets blanked.
-std::string Columns(std::string_view row, int from, int to) {
-  std::string text;
-  for (int c = std::max(from, 1); c <= std::min(to, static_cast<int>(row.size())); ++c) {
-    const char ch = row[static_cast<std::size_t>(c - 1)];
-    text += ch == '[' || ch == ']' ? ' ' : ch;
-  }
-  return text;
+// A row with the brackets around its fields blanked, into `text`.
+void Blank(std::string_view row, std::string& text) {
+  text.assign(row);
+  for (char& c : text)
+    if (c == '[' || c == ']') c = ' ';
 }
 
-// The pieces of a text: runs parted by two or more blanks, each trimmed.
-std::vector<std::string> Pieces(const std::string& text) {
-  std::vector<std::string> pieces;
+// Columns from..to (1-based, inclusive) of a blanked row.
+std::string_view Columns(std::string_view row, int from, int to) {
+  from = std::max(from, 1);
+  to = std::min(to, static_cast<int>(row.size()));
+  if (from > to) return {};
+  return row.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+}
+
+// The pieces of a text: runs parted by two or more blanks, each trimmed,
+// into `pieces`.
+void Split(std::string_view text, std::vector<std::string_view>& pieces) {
+  pieces.clear();
   std::size_t i = 0;
   while (i < text.size()) {
     while (i < text.size() && text[i] == ' ') ++i;
@@ -41,21 +47,20 @@ std::vector<std::string> Pieces(const std::string& text) {
     pieces.push_back(text.substr(i, end - i));
     i = end;
   }
-  return pieces;
 }
 
-std::string FirstWord(const std::string& piece) { return piece.substr(0, piece.find(' ')); }
+std::string_view FirstWord(std::string_view piece) { return piece.substr(0, piece.find(' ')); }
 
-std::string AfterFirstWord(const std::string& piece) {
+std::string_view AfterFirstWord(std::string_view piece) {
   const auto blank = piece.find(' ');
-  return blank == std::string::npos ? std::string() : piece.substr(blank + 1);
+  return blank == std::string_view::npos ? std::string_view() : piece.substr(blank + 1);
 }
 
 bool IsSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // "7", "16", "8a", "16b"; or a lone small letter.
-bool IsLineWord(const std::string& w) {
+bool IsLineWord(std::string_view w) {
   if (w.size() == 1 && IsSmallLetter(w[0])) return true;
   std::size_t digits = 0;
   while (digits < w.size() && IsDigit(w[digits])) ++digits;
@@ -64,7 +69,7 @@ bool IsLineWord(const std::string& w) {
 }
 
 // Leader dots out, blanks collapsed, a last lone full stop dropped.
-std::string CleanLabel(const std::string& text) {
+std::string CleanLabel(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     // Leader dots, and the rules drawn with line characters (code page 437
@@ -89,10 +94,10 @@ class LineTrail {
  public:
   // The full line of a line word, or empty when a lone letter has nothing
   // to follow.
-  std::string Resolve(const std::string& word) {
+  std::string Resolve(std::string_view word) {
     if (!(word.size() == 1 && IsSmallLetter(word[0]))) {
-      Note(word);
-      return word;
+      Note(std::string(word));
+      return std::string(word);
     }
     const char letter = word[0];
     std::string number;
@@ -105,8 +110,8 @@ class LineTrail {
     else
       number = lastBare_;
     if (number.empty()) return {};
-    Note(number + word);
-    return number + word;
+    Note(number + letter);
+    return number + letter;
   }
 
  private:
@@ -129,16 +134,16 @@ class LineTrail {
 // it ("Part III 10 ..." has its number after the part's name).
 struct LineToken {
   int piece = -1;  // which piece; -1: none
-  std::string word;
-  std::string after;
+  std::string_view word;
+  std::string_view after;
 };
 
-LineToken FindToken(const std::vector<std::string>& pieces) {
+LineToken FindToken(const std::vector<std::string_view>& pieces) {
   LineToken token;
   for (int i = static_cast<int>(pieces.size()) - 1; i >= 0; --i) {
-    const std::string& piece = pieces[static_cast<std::size_t>(i)];
-    std::string candidate = FirstWord(piece);
-    std::string rest = AfterFirstWord(piece);
+    const std::string_view piece = pieces[static_cast<std::size_t>(i)];
+    std::string_view candidate = FirstWord(piece);
+    std::string_view rest = AfterFirstWord(piece);
     if (candidate == "Part" && !rest.empty()) {
       rest = AfterFirstWord(rest);
       candidate = FirstWord(rest);
@@ -166,19 +171,24 @@ std::vector<Caption> ScreenCaptions(std::string_view picture, const std::vector<
   LineTrail trail;
   std::string lastLine;  // the line last named above or on this row
   std::size_t k = 0;
-  for (int r = 1; r <= kRows; ++r) {
-    const std::string_view row = Row(picture, r);
+  std::vector<std::size_t> onRow;
+  std::string blanked;
+  std::vector<std::string_view> pieces, after, rest;
+  // Rows below the last field name nothing a field needs.
+  for (int r = 1; r <= kRows && k < order.size(); ++r) {
+    if (Row(picture, r).empty()) break;
+    Blank(Row(picture, r), blanked);
+    const std::string_view row = blanked;
     // The fields of this row, left to right.
-    std::vector<std::size_t> onRow;
+    onRow.clear();
     while (k < order.size() && spots[order[k]].row == r) onRow.push_back(order[k++]);
-    if (row.empty()) continue;
 
     int from = 1;
     for (std::size_t i = 0; i < onRow.size(); ++i) {
       const FieldSpot& spot = spots[onRow[i]];
       const bool firstOnRow = i == 0;
-      const std::vector<std::string> pieces = Pieces(Columns(row, from, spot.col - 1));
-      const std::string before = Columns(row, from, spot.col - 1);
+      const std::string_view before = Columns(row, from, spot.col - 1);
+      Split(before, pieces);
       LineToken token = FindToken(pieces);
       // An entry number at the margin of a table row ("2 [") is no line:
       // the row goes on with the line above.
@@ -188,16 +198,16 @@ std::vector<Caption> ScreenCaptions(std::string_view picture, const std::vector<
       if (entry) token = {};
 
       Caption& caption = captions[onRow[i]];
-      const std::string line = token.piece >= 0 ? trail.Resolve(token.word) : std::string();
+      std::string line = token.piece >= 0 ? trail.Resolve(token.word) : std::string();
       if (!line.empty()) {
-        caption.line = line;
+        caption.line = std::move(line);
       } else if (!firstOnRow) {
         caption.line = captions[onRow[i - 1]].line;
       } else {
         // An indented row, or a field with nothing before it, goes on with
         // the line above.
         const auto textStart = before.find_first_not_of(' ');
-        if (entry || textStart == std::string::npos || textStart >= 2) caption.line = lastLine;
+        if (entry || textStart == std::string_view::npos || textStart >= 2) caption.line = lastLine;
       }
       if (!caption.line.empty()) lastLine = caption.line;
 
@@ -206,16 +216,16 @@ std::vector<Caption> ScreenCaptions(std::string_view picture, const std::vector<
       // after it; else the caption of the field before it on the row.
       std::string label;
       if (token.piece >= 0) {
-        label = token.after;
+        std::string text(token.after);
         for (std::size_t p = static_cast<std::size_t>(token.piece) + 1; p < pieces.size(); ++p)
-          label += "  " + pieces[p];
+          text.append("  ").append(pieces[p]);
+        label = CleanLabel(text);
       } else if (!pieces.empty()) {
-        label = pieces.back();
+        label = CleanLabel(pieces.back());
       }
-      label = CleanLabel(label);
       if (label.empty()) {
         const int to = i + 1 < onRow.size() ? spots[onRow[i + 1]].col - 1 : kWidth;
-        const std::vector<std::string> after = Pieces(Columns(row, spot.col + spot.length, to));
+        Split(Columns(row, spot.col + spot.length, to), after);
         if (!after.empty() && !IsLineWord(FirstWord(after.front()))) label = CleanLabel(after.front());
       }
       if (label.empty() && !firstOnRow) label = captions[onRow[i - 1]].label;
@@ -224,7 +234,7 @@ std::vector<Caption> ScreenCaptions(std::string_view picture, const std::vector<
     }
     // Text after the last field, or a row without fields ("6c Dependents:"),
     // may name a line the rows below go on with.
-    const std::vector<std::string> rest = Pieces(Columns(row, from, kWidth));
+    Split(Columns(row, from, kWidth), rest);
     const LineToken token = FindToken(rest);
     if (token.piece >= 0 && !(onRow.empty() && token.piece == 0 && rest[0] == token.word &&
                               row.substr(0, 1) == token.word)) {

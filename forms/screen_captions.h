@@ -25,6 +25,7 @@ struct FieldSpot {
   int row = 0;
   int col = 0;
   int length = 0;
+  bool operator==(const FieldSpot&) const = default;
 };
 
 struct Caption {
