@@ -55,7 +55,7 @@ void DrawNormal(Program& p, int row, int col, const LineEditor& ed) {
 }  // namespace
 
 std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int maxLength,
-                     int minLength, std::string_view text) {
+                     int minLength, std::string_view text, FunctionKeys* keys) {
   ProgramState& st = p.st;
   LineEditor ed{std::string(text), maxLength};
 
@@ -88,10 +88,18 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
         break;
       }
       if (k.IsExtended(scan::kF1)) {
-        Continue(p, "Help Not Animated Yet!!");
+        if (keys && keys->help)
+          keys->help();
+        else
+          Continue(p, "Help Not Animated Yet!!");
         continue;
       }
       if (k.IsExtended(scan::kF2)) {
+        if (keys && keys->review) {
+          keys->leftForReview = true;
+          st.entry.FieldMove = 0;
+          break;
+        }
         Continue(p, "Check Return Feature Not Yet Animated !!");
         continue;
       }

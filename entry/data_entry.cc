@@ -2,11 +2,76 @@
 #include "entry/data_entry.h"
 
 #include "core/field_params.h"
+#include "core/field_place.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/edit_field.h"
+#include "forms/form_table.h"
 
 namespace vantrel {
+namespace {
+
+// The W-2's locality and the W-2P's control number, beside their pictures.
+void ShowStatementTexts(Program& p, int record) {
+  Colour(p, 3, 0);
+  if (record == StatementKinds()[0].screen) {
+    PrintAt(p, 22, 49, " Name of Locality....[");
+    PrintAt(p, 22, 80, "]");
+  } else if (record == StatementKinds()[2].screen) {
+    PrintAt(p, 4, 1, "Control #....[");
+    PrintAt(p, 4, 29, "]");
+  }
+  Colour(p, 7, 0);
+}
+
+// The grid cell of the form being entered: the one whose screens the table
+// holds; 0 when none.
+int CellBeingEntered(const ProgramState& st) {
+  for (const FormCell& cell : FormTable()) {
+    if (cell.kind == CellKind::kForm && cell.screens[0].record == st.entry.ScreenRecord[1]) return cell.cell;
+    if (cell.kind == CellKind::kStatement &&
+        StatementKinds()[static_cast<std::size_t>(cell.statementKind - 1)].screen == st.entry.ScreenRecord[1])
+      return cell.cell;
+  }
+  return 0;
+}
+
+// F2: the review over the screen; a field chosen there becomes the one in
+// edit, on its screen of its form (the screen table changes when it is on
+// another form).  Back without a choice, the field where F2 was pressed is
+// edited again.
+void Review(Program& p, int& s) {
+  ProgramState& st = p.st;
+  const int target = p.reviewReturn ? p.reviewReturn(p, CellBeingEntered(st)) : 0;
+  if (target == 0) return;
+  const FieldPlace place = PlaceOfField(p.fieldParams, p.screens, target);
+  if (place.cell == 0) return;
+  LoadScreenTable(st, FormTable()[static_cast<std::size_t>(place.cell - 1)], place.copy);
+  s = place.screen;
+  SAY(p, s);
+  st.entry.CurrentField = target;
+}
+
+}  // namespace
+
+void LoadScreenTable(ProgramState& st, const FormCell& cell, int copy) {
+  if (cell.kind == CellKind::kStatement) {
+    const StatementKind& k = StatementKinds()[static_cast<std::size_t>(cell.statementKind - 1)];
+    st.entry.ScreenRecord[1] = k.screen;
+    st.entry.FirstField[1] = StatementFirstField(k, copy);
+    st.entry.LastField[1] = StatementLastField(k, copy);
+    st.entry.ScreenCount = 1;
+  } else {
+    for (int s = 0; s < cell.screenCount; ++s) {
+      const FormScreen range = CopyScreen(cell, s, copy);
+      st.entry.ScreenRecord[s + 1] = range.record;
+      st.entry.FirstField[s + 1] = range.first;
+      st.entry.LastField[s + 1] = range.last;
+    }
+    st.entry.ScreenCount = cell.screenCount;
+  }
+  st.entry.FirstScreen = 1;
+}
 
 void SAY(Program& p, int s) {
   const ProgramState& st = p.st;
@@ -28,6 +93,7 @@ void SAY(Program& p, int s) {
   p.screen().Print("ESCAPE ");
   Colour(p, 2, 0);
   p.screen().Print("to go back to previous menu.");
+  ShowStatementTexts(p, st.entry.ScreenRecord[s]);
 }
 
 void OBTAIN(Program& p, int s) {
@@ -39,7 +105,10 @@ void OBTAIN(Program& p, int s) {
   st.entry.CurrentField = first(s);
   for (;;) {
     if (first(s) > 0) {
-      EditField(p, st.entry.CurrentField);
+      if (EditField(p, st.entry.CurrentField)) {
+        Review(p, s);
+        continue;
+      }
       st.entry.CurrentField += st.entry.FieldMove;
       st.entry.FieldMove = 0;
       if (st.entry.CurrentField < first(s)) st.entry.CurrentField = last(s);

@@ -6,6 +6,7 @@
 #include "core/return_file.h"
 #include "forms/content_rules.h"
 #include "core/get_entry.h"
+#include "entry/field_help.h"
 
 namespace vantrel {
 
@@ -28,11 +29,14 @@ std::string StoredForm(const FieldParam& f, std::string_view result, bool* minus
   return value;
 }
 
-void EditField(Program& p, int n) {
+bool EditField(Program& p, int n) {
   const FieldParam& f = ReadFieldParam(p, n);
   const std::string allowed = AllowedFor(f.typeCode);
   const std::string value = StripTrailing(ReadField(p, n));
-  const std::string result = GetEntry(p, f.row, f.col, allowed, f.length, f.minLength, value);
+  FunctionKeys keys;
+  keys.help = [&p, n] { ShowFieldHelp(p, n); };
+  keys.review = true;
+  const std::string result = GetEntry(p, f.row, f.col, allowed, f.length, f.minLength, value, &keys);
   bool moved = false;
   std::string stored = StoredForm(f, result, &moved);
   if (moved) {
@@ -47,6 +51,7 @@ void EditField(Program& p, int n) {
     Beep(p);
     Continue(p, message);
   }
+  return keys.leftForReview;
 }
 
 }  // namespace vantrel

@@ -20,6 +20,9 @@ bool TakesALoss(const FieldParam& f);
 // removed, then padded to the field's length.
 std::string StoredForm(const FieldParam& p, std::string_view result, bool* minusMoved = nullptr);
 
-void EditField(Program& p, int n);
+// Edits field n; F1 there shows the help on it (field_help.h) and the edit
+// goes on.  True when the field was left with F2 to review the return: the
+// field is stored first, as whenever it is left.
+bool EditField(Program& p, int n);
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 // The help on a field.  See field_help.h.
 #include "entry/field_help.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/field_params.h"
@@ -15,7 +16,8 @@ namespace {
 constexpr std::string_view kGuideFile = "vntguide.doc";
 constexpr std::string_view kFormsSection = "THE FORMS AND SCHEDULES";
 
-constexpr int kTop = 3, kLeft = 5, kWidth = 72, kMostHeight = 20;
+constexpr int kLeft = 5, kWidth = 72, kMostHeight = 20;
+constexpr int kFirstRow = 3, kLastRow = 22;  // between the title lines and the help lines
 
 // The guide's lines, their carriage returns dropped.
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -73,7 +75,6 @@ std::string TakesInWords(const FieldParam& f) {
 
 TextWindow FieldHelpWindow(const FieldParam& f, const FieldPlace& place, std::string_view guideParagraph) {
   TextWindow w;
-  w.top = kTop;
   w.left = kLeft;
   w.width = kWidth;
   w.title = "Help";
@@ -99,6 +100,14 @@ TextWindow FieldHelpWindow(const FieldParam& f, const FieldPlace& place, std::st
   }
   if (static_cast<int>(w.rows.size()) > kMostHeight - 2) w.rows.resize(kMostHeight - 2);
   w.height = static_cast<int>(w.rows.size()) + 2;
+  // Below the field's row, or above it, so that the field stays in sight;
+  // at the top when neither leaves room.
+  if (f.row + w.height <= kLastRow)
+    w.top = std::max(f.row + 1, kFirstRow);
+  else if (f.row - w.height >= kFirstRow)
+    w.top = f.row - w.height;
+  else
+    w.top = kFirstRow;
   return w;
 }
 

@@ -28,8 +28,8 @@ std::string GuideParagraph(std::string_view guide, std::string_view form);
 // with a minus".
 std::string TakesInWords(const FieldParam& f);
 
-// The window of the help: over rows 3 to 22 at most, as many rows as it
-// needs.
+// The window of the help: as many rows as it needs within rows 3 to 22,
+// below or above the field's row so that the field stays in sight.
 TextWindow FieldHelpWindow(const FieldParam& f, const FieldPlace& place, std::string_view guideParagraph);
 
 // Draws the help on field n over the screen that is shown; returns what it

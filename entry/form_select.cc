@@ -65,8 +65,6 @@ void EditForm(Program& p, int c) {
     case CellKind::kForm:
       break;
   }
-  for (int s = 0; s < cell.screenCount; ++s)
-    st.entry.ScreenRecord[s + 1] = cell.screens[static_cast<std::size_t>(s)].record;
   int copy = 1;
   if (cell.copies > 1) {
     copy = AskCopy(p, cell);
@@ -76,13 +74,7 @@ void EditForm(Program& p, int c) {
       return;
     }
   }
-  for (int s = 0; s < cell.screenCount; ++s) {
-    FormScreen range = CopyScreen(cell, s, copy);
-    st.entry.FirstField[s + 1] = range.first;
-    st.entry.LastField[s + 1] = range.last;
-  }
-  st.entry.ScreenCount = cell.screenCount;
-  st.entry.FirstScreen = 1;
+  LoadScreenTable(st, cell, copy);
   SAY(p, 1);
   OBTAIN(p, 1);
   SAYFormSelect(p);
@@ -93,19 +85,14 @@ const StatementKind& KindOf(int kind) {
   return StatementKinds()[static_cast<std::size_t>(kind - 1)];
 }
 
-}  // namespace
-
-void ShowExtraText(Program& p, int kind) {
-  Colour(p, 3, 0);
-  if (kind == 1) {
-    PrintAt(p, 22, 49, " Name of Locality....[");
-    PrintAt(p, 22, 80, "]");
-  } else if (kind == 3) {
-    PrintAt(p, 4, 1, "Control #....[");
-    PrintAt(p, 4, 29, "]");
-  }
-  Colour(p, 7, 0);
+// The grid cell of statement kind 1, 2 or 3.
+int CellOfStatement(int kind) {
+  for (const FormCell& cell : FormTable())
+    if (cell.kind == CellKind::kStatement && cell.statementKind == kind) return cell.cell;
+  return 0;
 }
+
+}  // namespace
 
 int FormGridUp(int cell, int cells) { return cell <= 5 ? cell + cells - 5 : cell - 5; }
 int FormGridDown(int cell, int cells) {
@@ -230,17 +217,12 @@ void W2Select(Program& p, int kind) {
     Key key = WaitKey(p);
     if (key.Is(keys::kEnter)) {
       const int n = st.Highlight;
-      st.entry.ScreenRecord[1] = k.screen;
-      st.entry.FirstField[1] = StatementFirstField(k, n);
-      st.entry.LastField[1] = StatementLastField(k, n);
-      st.entry.ScreenCount = 1;
-      st.entry.FirstScreen = 1;
+      LoadScreenTable(st, FormTable()[static_cast<std::size_t>(CellOfStatement(kind) - 1)], n);
       SAY(p, 1);
-      ShowExtraText(p, kind);
       OBTAIN(p, 1);
-      st.entry.W2Label[n] = W2LabelText(n, false);
-      if (CopyHasData(p, st.entry.FirstField[1], st.entry.LastField[1]))
-        st.entry.W2Label[n] = W2LabelText(n, true);
+      // The copy's label from the copy's own fields: F2 may have left the
+      // screen table on another form.
+      st.entry.W2Label[n] = W2LabelText(n, CopyHasData(p, StatementFirstField(k, n), StatementLastField(k, n)));
       st.Highlight = 1;
       SAYW2Select(p);
       continue;

@@ -138,6 +138,30 @@ TEST_F(FieldHelpData, ALineOfASchedulesCopyAndAFieldThatIsNotSent) {
     }
 }
 
+TEST(FieldHelpWindowPlace, BelowTheFieldAboveItOrAtTheTop) {
+  FieldPlace place;
+  place.label = "A caption";
+  place.form = "Form 1040";
+  const struct {
+    int row;
+    int top;
+  } cases[] = {{5, 6}, {1, 3}, {12, 13}, {20, 20 - 6}};
+  for (const auto& c : cases) {
+    FieldParam f = Param(" N-", " 9", 0);
+    f.row = c.row;
+    const TextWindow w = FieldHelpWindow(f, place, "");
+    EXPECT_EQ(w.height, 6) << c.row;
+    EXPECT_EQ(w.top, c.top) << "field on row " << c.row;
+    EXPECT_TRUE(c.row < w.top || c.row >= w.top + w.height) << "the window covers row " << c.row;
+  }
+  // A window too tall to leave the field's row free goes to the top.
+  FieldParam f = Param(" N-", " 9", 0);
+  f.row = 11;
+  const TextWindow tall = FieldHelpWindow(f, place, std::string(2000, 'x'));
+  EXPECT_EQ(tall.top, 3);
+  EXPECT_EQ(tall.height, 20);
+}
+
 TEST(FieldHelpScreen, TheWindowOverTheScreenAndTheScreenAsItWasAfterAKey) {
   testing::TestProgram t;
   t.UseRealData();
@@ -149,12 +173,17 @@ TEST(FieldHelpScreen, TheWindowOverTheScreenAndTheScreenAsItWasAfterAKey) {
   for (int r = 1; r <= 25; ++r) before.push_back(t.Row(r));
   const Screen copy = t.screen();
 
-  std::string shown;
-  t.keys().Then([&] { shown = t.Row(4) + t.Row(5) + t.Row(6); }).Type("x");
+  // The SSN stands on row 5: the window opens under it, the field in sight.
+  std::string shown, fieldRow;
+  t.keys().Then([&] {
+    shown = t.Row(6) + t.Row(7) + t.Row(8);
+    fieldRow = t.Row(5);
+  }).Type("x");
   ShowFieldHelp(t.p(), 11);
   EXPECT_TRUE(t.keys().Done());
   EXPECT_NE(shown.find("Your social security no."), std::string::npos) << shown;
   EXPECT_NE(shown.find("Form 1040, screen 1 of 8"), std::string::npos) << shown;
+  EXPECT_EQ(fieldRow, before[4]);
   for (int r = 1; r <= 25; ++r)
     for (int c = 1; c <= 80; ++c) ASSERT_EQ(t.screen().At(r, c), copy.At(r, c)) << "row " << r << " column " << c;
   EXPECT_EQ(t.screen().Foreground(), 15);

@@ -87,8 +87,7 @@ const Screen& ProgramDrawing::DataEntry(const EntryScreen& e) {
   table.LastField[1] = e.last;
   table.ScreenCount = 1;
   table.FirstScreen = 1;
-  SAY(p, 1);
-  if (e.statementKind > 0) ShowExtraText(p, e.statementKind);
+  SAY(p, 1);  // a statement's screen with its texts beside the picture
   if (e.first > 0) MarkFields(e.first, e.last);
   return p.screen();
 }
