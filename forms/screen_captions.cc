@@ -72,11 +72,13 @@ bool IsLineWord(std::string_view w) {
 std::string CleanLabel(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    // Leader dots, and the rules drawn with line characters (code page 437
-    // codes above 127) that stand for a place to sign.
+    // Leader dots, the rules drawn with line characters (code page 437
+    // codes above 127) that stand for a place to sign, and control codes,
+    // which no caption holds.
+    const unsigned char u = static_cast<unsigned char>(text[i]);
     const bool leader = (text[i] == '.' && ((i + 1 < text.size() && text[i + 1] == '.') ||
                                             (i > 0 && text[i - 1] == '.'))) ||
-                        static_cast<unsigned char>(text[i]) > 127;
+                        u > 127 || u < 32;
     const char c = leader ? ' ' : text[i];
     if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
     out += c;

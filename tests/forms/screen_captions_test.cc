@@ -108,7 +108,8 @@ TEST(ScreenCaptions, RowsWithoutANumberGoOnWithTheLineAboveOnlyWhenIndented) {
                   "  1  Persons who provided the care:",
                   "1 [          ] [       ]",
                   "2 [          ] [       ]",
-                  " Your signature \xc4\xc4\xc4\xc4\xc4 Date \xc4\xc4\xc4 Occupation [        ]"},
+                  " Your signature \xc4\xc4\xc4\xc4\xc4 Date \xc4\xc4\xc4 Occupation [        ]",
+                  " Control\acodes\tare\nblanks [    ]"},
                  {{"", "Your first name and initial"},
                   {"", "Last name"},
                   {"34", "You itemize deductions: check here"},
@@ -122,7 +123,8 @@ TEST(ScreenCaptions, RowsWithoutANumberGoOnWithTheLineAboveOnlyWhenIndented) {
                   {"1", "1"},
                   {"1", "2"},
                   {"1", "2"},
-                  {"", "Your signature Date Occupation"}});
+                  {"", "Your signature Date Occupation"},
+                  {"", "Control codes are blanks"}});
 }
 
 TEST(ScreenCaptions, SpotsOffThePictureGetNothing) {
