@@ -295,10 +295,10 @@ PrinterError ConfiguredPrinter::Open() {
   reason_.clear();
   std::string value;
   try {
-    value = LoadSettings(workdir_).GetOr("printer", "lpt1", "");
+    value = LoadSettings(workdir_).GetOr(setting::kLpt1, "");
   } catch (const SettingsError& e) {
     reason_ = e.what();
-    return PrinterError::kUnavailable;
+    return PrinterError::kSettings;
   }
   job_ = MakePrinter(ParsePrinterTarget(value, workdir_));
   return job_->Open();

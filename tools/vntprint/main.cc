@@ -179,9 +179,12 @@ int main(int argc, char** argv) {
     if (!pdf.ok) return Fail("cannot write the PDF " + a.pdf + ": " + pdf.error);
   }
   if (outcome.fault) {
-    const print::PrintErrorText message = print::PrintErrorMessage(outcome.fault->number);
-    std::fprintf(stderr, "vntprint: %s%s%s\n", message.text.c_str(),
-                 outcome.fault->detail.empty() ? "" : ": ", outcome.fault->detail.c_str());
+    // The menu's message, and under it, on a line of its own, what went
+    // wrong; a settings file that cannot be used is told by its own message.
+    const print::PrintFault& fault = *outcome.fault;
+    if (!print::IsSettingsFault(fault))
+      std::fprintf(stderr, "vntprint: %s\n", print::PrintErrorMessage(fault.number).text.c_str());
+    if (!fault.detail.empty()) std::fprintf(stderr, "vntprint: %s\n", fault.detail.c_str());
     return kStopped;
   }
   if (outcome.unknownType) {
