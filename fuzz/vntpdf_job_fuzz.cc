@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz/support.h"
-#include "tools/vntpdf/pdf_job.h"
+#include "platform/paper_layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantrel;

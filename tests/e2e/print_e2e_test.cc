@@ -76,21 +76,26 @@ TEST(PrintE2e, ReturnPrintedFromTheMenuFillsTheSheetsThePlansGive) {
   ASSERT_FALSE(job.empty());
   EXPECT_EQ(job.substr(0, 6), "\x12\r\n\x0C\r\n");
   EXPECT_EQ(job.substr(job.size() - 6), "\x0C\r\n\x12\r\n");
-  // The sheets of the plans: the break before the return (a blank sheet),
-  // three sheets of Form 1040, one of Schedule A, one for each W-2 and the
-  // two pages of Form 8453.
-  constexpr int kSheets = 1 + 3 + 1 + 2 + 2;
-  EXPECT_EQ(std::count(job.begin(), job.end(), '\x0C'), kSheets);
+  // The sheets of the plans: three sheets of Form 1040, one of Schedule A,
+  // one for each W-2 and the two pages of Form 8453, each ended by a form
+  // feed; the form feed before the return sets the paper to the top of a
+  // sheet and puts out no page.
+  constexpr int kSheets = 3 + 1 + 2 + 2;
+  EXPECT_EQ(std::count(job.begin(), job.end(), '\x0C'), 1 + kSheets);
   EXPECT_NE(job.find("JOHN"), std::string::npos);
 
   ASSERT_TRUE(Command(folder.path(), Tool("vntpdf") + " job.prn job.pdf"));
   const std::optional<std::string> info = Command(folder.path(), "pdfinfo job.pdf");
   ASSERT_TRUE(info);
   EXPECT_NE(info->find("Pages:           " + std::to_string(kSheets) + "\n"), std::string::npos) << *info;
+  const std::optional<std::string> first =
+      Command(folder.path(), "pdftotext -f 1 -l 1 -layout job.pdf -");
+  ASSERT_TRUE(first);
+  EXPECT_NE(first->find("JOHN"), std::string::npos) << *first;
   // The last page is page 2 of Form 8453; the one before carries the total
   // withheld on the two W-2s.
   const std::optional<std::string> text =
-      Command(folder.path(), "pdftotext -f 8 -l 8 -layout job.pdf -");
+      Command(folder.path(), "pdftotext -f 7 -l 7 -layout job.pdf -");
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("500"), std::string::npos) << *text;
   EXPECT_NE(text->find("JOHN DOE"), std::string::npos) << *text;

@@ -1,5 +1,5 @@
 // The box and line characters as strokes.  See box_lines.h.
-#include "tools/vntpdf/box_lines.h"
+#include "platform/box_lines.h"
 
 #include <algorithm>
 #include <array>
