@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/box_lines.h"
@@ -112,7 +113,7 @@ void DrawSheet(cairo_t* cr, const PrintedSheet& sheet, const GlyphTable& table,
     return a.line != b.line ? a.line < b.line : a.x < b.x;
   });
   TextRun picaText, condensedText;
-  bool anyRule = false;
+  std::vector<Stroke> rules;
   for (const PrintedChar& c : chars) {
     const double left = kLeftMarginPt + c.x * kPtPerUnit;
     const double top = c.line * kLinePt;
@@ -122,17 +123,20 @@ void DrawSheet(cairo_t* cr, const PrintedSheet& sheet, const GlyphTable& table,
       const double gap = 0.18 * widthPt;
       const double cx = left + widthPt / 2, cy = top + kLinePt / 2;
       const int n = BoxStrokes(*arms, widthPt / 2, kLinePt / 2, gap, strokes);
-      for (int i = 0; i < n; ++i) {
-        cairo_move_to(cr, cx + strokes[i].x1, cy + strokes[i].y1);
-        cairo_line_to(cr, cx + strokes[i].x2, cy + strokes[i].y2);
-      }
-      anyRule = anyRule || n > 0;
+      for (int i = 0; i < n; ++i)
+        rules.push_back(Stroke{cx + strokes[i].x1, cy + strokes[i].y1, cx + strokes[i].x2, cy + strokes[i].y2});
       continue;
     }
     (c.condensed ? condensedText : picaText).Add(table, c.ch, left, top + kBaselinePt);
   }
   cairo_set_source_rgb(cr, 0, 0, 0);
-  if (anyRule) {
+  if (!rules.empty()) {
+    // The rules of a frame as long lines, not a stroke a character: the
+    // same ink in a much smaller page.
+    for (const Stroke& r : JoinStrokes(std::move(rules))) {
+      cairo_move_to(cr, r.x1, r.y1);
+      cairo_line_to(cr, r.x2, r.y2);
+    }
     cairo_set_line_width(cr, kRuleWidthPt);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     cairo_stroke(cr);
