@@ -20,6 +20,7 @@
 #include "forms/form_table.h"
 #include "platform/read_file.h"
 #include "platform/cp437.h"
+#include "platform/installed_data.h"
 
 namespace fs = std::filesystem;
 using namespace vantrel;
@@ -97,7 +98,9 @@ void ShowScreen(const Data& d, int r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path dir = fs::exists("FORM.DAT") ? fs::path(".") : fs::path(VANTREL_RUN_DIR);
+  // The current folder's data files, else those installed with the program,
+  // else the build's.
+  fs::path dir = fs::exists("FORM.DAT") ? fs::path(".") : InstalledDataFolder().value_or(VANTREL_RUN_DIR);
   int i = 1;
   if (i + 1 < argc && std::string(argv[i]) == "--dir") {
     dir = argv[i + 1];
