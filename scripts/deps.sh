@@ -5,7 +5,9 @@
 # independent XMODEM peer of the transfer tests), cairo and a monospaced font
 # (vntpdf draws printer jobs as PDF pages) and poppler-utils (the tests read
 # those pages back); CUPS, its scheduler and its clients (the printing test
-# runs a private cupsd), without the services and drivers it recommends.
+# runs a private cupsd), without the services and drivers it recommends;
+# dpkg-dev, man-db and lintian (the package test makes the Debian package,
+# reads its manual pages and checks it).
 set -euo pipefail
 
 need=()
@@ -25,6 +27,9 @@ pkg libbenchmark-dev || need+=(libbenchmark-dev)
 pkg libcairo2-dev || need+=(libcairo2-dev)
 pkg fonts-dejavu-core || need+=(fonts-dejavu-core)
 have pdftotext || need+=(poppler-utils)
+have dpkg-shlibdeps || need+=(dpkg-dev)
+have man || need+=(man-db)
+have lintian || need+=(lintian)
 
 # Installed without their recommendations (no printer drivers, no network
 # service discovery daemon).
