@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
     job = jobs[n - 1];
   }
   const std::string& out = a.files[1];
+  if (auto clash = vantrel::OutputReplacesInput(jobFile, out)) return Fail(*clash);
   const vantrel::PdfResult r = vantrel::WriteJobPdf(job, out);
   if (!r.ok) return Fail(r.error);
   std::printf("%s: %s\n", out.c_str(), Pages(r.pages).c_str());

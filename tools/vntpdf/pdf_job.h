@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,15 @@ struct PdfResult {
   std::string error;  // when !ok: what went wrong, for the user
 };
 
-// Writes the job's sheets to `out` as a PDF of US-letter pages.
+// Writes the job's sheets to `out` as a PDF of US-letter pages, as an output
+// file of a tool (platform/output_file.h): whole or not at all, and nothing
+// but `out` touched.
 PdfResult WriteJobPdf(std::string_view job, const std::filesystem::path& out);
+
+// The message for an output that is the job file itself (by another name
+// or through a link); nullopt when they differ.
+std::optional<std::string> OutputReplacesInput(const std::filesystem::path& jobFile,
+                                               const std::filesystem::path& out);
 
 // Reads a whole job file: the bytes, or an error for the user in `error`.
 bool ReadJobFile(const std::filesystem::path& jobFile, std::string& job, std::string& error);
