@@ -1,15 +1,14 @@
 // The pdf: printer.  See pdf_printer.h.
 #include "platform/pdf_printer.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/job_pdf.h"
+#include "platform/replace_file.h"
 
 namespace vantrel {
 namespace {
@@ -27,33 +26,6 @@ std::tm LocalNow() {
   return t;
 }
 
-// Writes everything; 0 or the errno of the failure.
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return n == 0 ? EIO : errno;
-    }
-  }
-  return 0;
-}
-
-// Moves `from` to `to` unless `to` exists, whatever it is (a link at `to`
-// is not followed).  0, or the errno of the failure (EEXIST: taken).
-int RenameNoReplace(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // A file system without the flag: a hard link fails on any name in the
-  // way just the same.
-  if (::link(from.c_str(), to.c_str()) != 0) return errno;
-  ::unlink(from.c_str());
-  return 0;
-}
-
 }  // namespace
 
 std::string PdfNameOf(std::string_view jobName) {
@@ -67,8 +39,8 @@ std::string PdfNameOf(std::string_view jobName) {
   return name.empty() ? std::string("job") : name;
 }
 
-PdfFolderPrinter::PdfFolderPrinter(fs::path folder, LocalTime now)
-    : folder_(std::move(folder)), now_(std::move(now)) {}
+PdfFolderPrinter::PdfFolderPrinter(fs::path folder, LocalTime now, FileSystem& files)
+    : folder_(std::move(folder)), now_(std::move(now)), files_(files) {}
 
 PdfFolderPrinter::~PdfFolderPrinter() { Discard(); }
 
@@ -79,9 +51,9 @@ PrinterError PdfFolderPrinter::Fail(PrinterError e, const fs::path& path, int er
 }
 
 void PdfFolderPrinter::Discard() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-  if (!temp_.empty()) ::unlink(temp_.c_str());
+  if (handle_ >= 0) files_.Close(handle_);
+  handle_ = -1;
+  if (!temp_.empty()) files_.Remove(temp_);
   temp_.clear();
   job_.clear();
   job_.shrink_to_fit();
@@ -102,17 +74,18 @@ PrinterError PdfFolderPrinter::Open() {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &t);
   base_ = name + "-" + stamp;
-  // A new file of a name nobody else chose (mkostemp opens with O_EXCL and
-  // mode 0600), so nothing put in its way can redirect the job.
-  std::string temp = (folder_ / ("." + base_ + ".XXXXXX")).string();
-  fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd_ < 0) return Fail(FilePrinterOpenError(errno), folder_, errno);
-  temp_ = temp;
+  // Made now, so that a folder the job cannot be written to fails the job
+  // before anything is sent.
+  if (const int err = CreateTemporary(files_, folder_ / (base_ + ".pdf"), temp_, handle_)) {
+    temp_.clear();
+    handle_ = -1;
+    return Fail(FilePrinterOpenError(err), folder_, err);
+  }
   return PrinterError::kNone;
 }
 
 PrinterError PdfFolderPrinter::Write(std::string_view bytes) {
-  if (fd_ < 0) {
+  if (handle_ < 0) {
     reason_ = folder_.string() + ": no job is open";
     return PrinterError::kIoError;
   }
@@ -121,7 +94,7 @@ PrinterError PdfFolderPrinter::Write(std::string_view bytes) {
 }
 
 PrinterError PdfFolderPrinter::Close() {
-  if (fd_ < 0) return PrinterError::kNone;
+  if (handle_ < 0) return PrinterError::kNone;
   if (job_.empty()) {
     Discard();  // nothing printed, no paper out
     return PrinterError::kNone;
@@ -132,31 +105,32 @@ PrinterError PdfFolderPrinter::Close() {
 }
 
 PrinterError PdfFolderPrinter::FileThePdf() {
-  const PdfDrawing drawn = DrawJobPdf(job_, [this](std::string_view bytes) { return WriteAll(fd_, bytes); });
+  std::uint64_t written = 0;
+  const PdfDrawing drawn = DrawJobPdf(job_, [&](std::string_view bytes) {
+    const int err = files_.WriteAt(handle_, written, bytes);
+    written += bytes.size();
+    return err;
+  });
   if (drawn.writeError != 0) return Fail(FilePrinterWriteError(drawn.writeError), temp_, drawn.writeError);
   if (!drawn.ok()) {
     reason_ = temp_.string() + ": " + drawn.Reason();
     Discard();
     return PrinterError::kIoError;
   }
-  if (::fsync(fd_) != 0) return Fail(FilePrinterWriteError(errno), temp_, errno);
-  const int closed = ::close(fd_);
-  fd_ = -1;
-  if (closed != 0 && errno != EINTR) return Fail(FilePrinterWriteError(errno), temp_, errno);
+  if (const int err = files_.Sync(handle_)) return Fail(FilePrinterWriteError(err), temp_, err);
+  const int closed = files_.Close(handle_);
+  handle_ = -1;
+  if (closed != 0) return Fail(FilePrinterWriteError(closed), temp_, closed);
 
   for (int n = 1; n <= kMostNamesTried; ++n) {
     const fs::path pdf = folder_ / (base_ + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".pdf");
-    const int err = RenameNoReplace(temp_, pdf);
+    const int err = files_.Rename(temp_, pdf, /*replace=*/false);
     if (err == EEXIST) continue;
     if (err != 0) return Fail(FilePrinterWriteError(err), pdf, err);
     temp_.clear();
     lastPdf_ = pdf;
     // The new name itself on the disk.
-    const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
+    if (const int synced = files_.SyncFolder(folder_)) return Fail(FilePrinterWriteError(synced), folder_, synced);
     return PrinterError::kNone;
   }
   return Fail(PrinterError::kIoError, folder_ / (base_ + ".pdf"), EEXIST);

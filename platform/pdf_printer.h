@@ -7,12 +7,13 @@
 // (Printer::NameJob) and the local time the job began:
 // "12345678.9-19900102-101500.pdf"; a name already taken gets "-2", "-3", ...
 // before ".pdf", and no file is ever replaced.  It is written beside its
-// final name under a unique temporary name (made anew, never through a link
-// someone else put there), synced, renamed into place and the folder synced,
-// so a PDF in the folder is always whole; its mode is 0600 (a return is
-// private).  A job that sent nothing makes no file.  A failure leaves no file
-// behind and reports as a file printer's would (a full disk is kDiskMedia).
-// The folder is made (mode 0700) when it does not exist.
+// final name under a fresh temporary name (platform/replace_file.h: made
+// anew, never through a link someone else put there), synced, renamed into
+// place and the folder synced, so a PDF in the folder is always whole, after
+// a power cut too; its mode is 0600 (a return is private).  A job that sent
+// nothing makes no file.  A failure leaves no file behind and reports as a
+// file printer's would (a full disk is kDiskMedia).  The folder is made
+// (mode 0700) when it does not exist.
 #pragma once
 
 #include <ctime>
@@ -21,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
 #include "platform/printer.h"
 
 namespace vantrel {
@@ -29,7 +31,8 @@ class PdfFolderPrinter : public Printer {
  public:
   // `now` gives the local time a job begins at.
   using LocalTime = std::function<std::tm()>;
-  explicit PdfFolderPrinter(std::filesystem::path folder, LocalTime now = nullptr);
+  explicit PdfFolderPrinter(std::filesystem::path folder, LocalTime now = nullptr,
+                            FileSystem& files = SystemFiles());
   ~PdfFolderPrinter() override;
 
   void NameJob(std::string_view name) override { name_ = name; }
@@ -48,10 +51,11 @@ class PdfFolderPrinter : public Printer {
 
   std::filesystem::path folder_;
   LocalTime now_;
+  FileSystem& files_;
   std::string name_;   // of the next job
   std::string base_;   // the open job's file name without ".pdf"
   std::filesystem::path temp_;
-  int fd_ = -1;
+  int handle_ = -1;
   std::string job_;
   std::string reason_;
   std::filesystem::path lastPdf_;

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "platform/fakes_files.h"
 #include "platform/paper_layout.h"
 #include "platform/pdf_printer.h"
 #include "platform/printer.h"
@@ -193,6 +194,44 @@ TEST(PdfPrinter, AFullDiskIsADiskMediaErrorAndLeavesNoFile) {
   disk.Unfill();
   EXPECT_EQ(PrintNamed(printer, "12345678.9", kJob), PrinterError::kNone) << printer.LastReason();
   EXPECT_EQ(PdfPages(disk.path() / "out" / "12345678.9-19900102-101500.pdf"), 2);
+}
+
+// The power going at any moment of a job: the folder then holds the whole
+// PDF or nothing of the job, never a part of one nor a temporary file.
+TEST(PdfPrinter, APowerCutAtAnyMomentLeavesTheWholePdfOrNothing) {
+  TempDir dir;
+  const fs::path out = dir.path / "out";
+  fs::create_directory(out);
+  int changes = 0;
+  {
+    PowerCutFiles files;
+    PdfFolderPrinter printer(out, JobTime, files);
+    ASSERT_EQ(PrintNamed(printer, "12345678.9", kJob), PrinterError::kNone);
+    changes = files.Changes();
+    fs::remove(printer.LastPdf());
+  }
+  ASSERT_GE(changes, 5);  // create, write, sync, rename, folder sync
+  // The last moment is just after the job has ended: its PDF must be there.
+  for (int cut = 0; cut <= changes; ++cut) {
+    SCOPED_TRACE("power cut after change " + std::to_string(cut));
+    PowerCutFiles files;
+    files.CutAfter(cut);
+    {
+      PdfFolderPrinter printer(out, JobTime, files);
+      const PrinterError e = PrintNamed(printer, "12345678.9", kJob);
+      EXPECT_EQ(e == PrinterError::kNone, cut == changes);
+    }
+    if (cut == changes) files.Cut();
+    files.PowerOn();
+    const std::set<std::string> left = Names(out);
+    if (cut == changes) EXPECT_EQ(left.size(), 1u);
+    EXPECT_LE(left.size(), 1u);
+    for (const std::string& name : left) {
+      EXPECT_EQ(name, "12345678.9-19900102-101500.pdf");
+      EXPECT_EQ(PdfPages(out / name), 2);
+      fs::remove(out / name);
+    }
+  }
 }
 
 }  // namespace
