@@ -48,6 +48,14 @@ TmuxSession::TmuxSession(const std::filesystem::path& dir, const std::string& co
       Quote("env TERM=tmux-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 " + command + "; sleep 30"));
   Run("set-option -g status off");
   Run("resize-window -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+  std::string socketPath = Run("display-message -p '#{socket_path}'");
+  while (!socketPath.empty() && socketPath.back() == '\n') socketPath.pop_back();
+  socketFile_.path = socketPath;
+}
+
+TmuxSession::SocketFile::~SocketFile() {
+  std::error_code ec;
+  if (!path.empty()) std::filesystem::remove(path, ec);
 }
 
 TmuxSession::~TmuxSession() { Run("kill-server"); }

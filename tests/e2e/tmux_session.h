@@ -64,7 +64,15 @@ class TmuxSession {
 
  private:
   std::string Run(const std::string& args) const;
+  // The server's socket file, which tmux leaves behind when the server is
+  // killed: removed when the session goes.  A member, so that it goes after
+  // the destructor has ended the server.
+  struct SocketFile {
+    std::filesystem::path path;
+    ~SocketFile();
+  };
   std::string socket_;
+  SocketFile socketFile_;
 };
 
 }  // namespace vantrel::testing
