@@ -39,17 +39,18 @@ int CellBeingEntered(const ProgramState& st) {
 // F2: the review over the screen; a field chosen there becomes the one in
 // edit, on its screen of its form (the screen table changes when it is on
 // another form).  Back without a choice, the field where F2 was pressed is
-// edited again.
-void Review(Program& p, int& s) {
+// edited again.  True when a field was chosen.
+bool Review(Program& p, int& s) {
   ProgramState& st = p.st;
   const int target = p.reviewReturn ? p.reviewReturn(p, CellBeingEntered(st)) : 0;
-  if (target == 0) return;
+  if (target == 0) return false;
   const FieldPlace place = PlaceOfField(p.fieldParams, p.screens, target);
-  if (place.cell == 0) return;
+  if (place.cell == 0) return false;
   LoadScreenTable(st, FormTable()[static_cast<std::size_t>(place.cell - 1)], place.copy);
   s = place.screen;
   SAY(p, s);
   st.entry.CurrentField = target;
+  return true;
 }
 
 }  // namespace
@@ -114,9 +115,15 @@ void OBTAIN(Program& p, int s) {
       if (st.entry.CurrentField < first(s)) st.entry.CurrentField = last(s);
       if (st.entry.CurrentField > last(s)) st.entry.CurrentField = first(s);
     } else {
-      // A screen without fields waits for Page Up, Page Down or Escape.
-      for (;;) {
+      // A screen without fields waits for Page Up, Page Down or Escape; F2
+      // reviews the return from there too.
+      bool chosen = false;
+      while (!chosen) {
         Key k = WaitKey(p);
+        if (k.IsExtended(scan::kF2)) {
+          chosen = Review(p, s);
+          continue;
+        }
         if (k.IsExtended(scan::kPageUp)) {
           if (s != 1) st.entry.PageBack = -1;
           break;

@@ -112,6 +112,23 @@ TEST_F(ReviewInEntry, TheW2LabelAfterGoingToAnotherForm) {
   EXPECT_EQ(Stored(134), "4000");
 }
 
+// The screen of Form 8283 without fields: F2 reviews from there too; back
+// without a choice it waits on, a choice goes to the field.
+TEST_F(ReviewInEntry, FromAScreenWithoutFields) {
+  int answers = 0;
+  t.p().reviewReturn = [&](Program&, int cell) {
+    cells.push_back(cell);
+    return ++answers == 1 ? 0 : 134;
+  };
+  t.keys().Ext(scan::kF2).Type("x").Ext(scan::kF2).Type("55").Enter().Escape();
+  LoadScreenTable(t.p().st, FormTable()[18], 1);  // Form 8283
+  SAY(t.p(), 8);
+  OBTAIN(t.p(), 8);
+  EXPECT_TRUE(t.keys().Done());
+  EXPECT_EQ(cells, (std::vector<int>{19, 19}));
+  EXPECT_EQ(Stored(134), "55");
+}
+
 TEST_F(ReviewInEntry, WithoutAReviewF2OnlyStoresTheField) {
   std::string stored;
   t.keys().Type("AB").Ext(scan::kF2).Then([&] { stored = Stored(8); }).Type("C").Enter().Escape();
