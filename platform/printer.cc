@@ -273,6 +273,17 @@ PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::
   return t;
 }
 
+std::string DescribeTarget(const PrinterTarget& target, const std::filesystem::path& workdir) {
+  if (target.kind == PrinterTarget::Kind::kCommand) {
+    std::string text = "|";
+    for (std::size_t i = 0; i < target.command.size(); ++i) text += (i > 0 ? " " : "") + target.command[i];
+    return text;
+  }
+  const std::filesystem::path inside = target.path.lexically_relative(workdir);
+  if (!inside.empty() && *inside.begin() != "..") return inside.string();
+  return target.path.string();
+}
+
 std::unique_ptr<Printer> MakePrinter(const PrinterTarget& target) {
   if (target.kind == PrinterTarget::Kind::kCommand) return std::make_unique<CommandPrinter>(target.command);
   return std::make_unique<FilePrinter>(target.path, target.kind == PrinterTarget::Kind::kDevice);
@@ -288,7 +299,9 @@ PrinterError ConfiguredPrinter::Open() {
     reason_ = e.what();
     return PrinterError::kSettings;
   }
-  job_ = MakePrinter(ParsePrinterTarget(value, workdir_));
+  const PrinterTarget target = ParsePrinterTarget(value, workdir_);
+  destination_ = DescribeTarget(target, workdir_);
+  job_ = MakePrinter(target);
   return job_->Open();
 }
 

@@ -53,6 +53,9 @@ class Printer {
   // Words of the system's reason for the last failure ("No space left on
   // device"), for messages beyond the fixed ones; empty when unknown.
   virtual std::string LastReason() const { return {}; }
+  // Where the last job went, in the user's words ("PRINTER.PRN",
+  // "/dev/usb/lp0", "|lp -o raw"), for telling that a job is done.
+  virtual std::string Destination() const { return "LPT1"; }
 };
 
 // Where LPT1 goes, read from the value of the lpt1 setting.
@@ -83,11 +86,17 @@ class ConfiguredPrinter : public Printer {
   PrinterError Write(std::string_view bytes) override;
   PrinterError Close() override;
   std::string LastReason() const override;
+  std::string Destination() const override { return destination_; }
 
  private:
   std::filesystem::path workdir_;
   std::unique_ptr<Printer> job_;
   std::string reason_;
+  std::string destination_ = "LPT1";
 };
+
+// A target as Destination() tells it: a file or device by its path (from
+// `workdir` when it lies there), a command as the setting writes it.
+std::string DescribeTarget(const PrinterTarget& target, const std::filesystem::path& workdir);
 
 }  // namespace vantrel

@@ -69,6 +69,7 @@ TEST(PrintE2e, ReturnPrintedFromTheMenuFillsTheSheetsThePlansGive) {
   ASSERT_TRUE(s->WaitForRow(24, "Use Cursor Keys to Highlight Return to print then Press Enter/Return."));
   s->Keys("Enter");
   ASSERT_TRUE(s->WaitFor("Your Choices Are:"));
+  ASSERT_TRUE(s->WaitForRow(23, "12345678.9XT printed to job.prn"));
   s->Type("6");
   ASSERT_TRUE(s->WaitExit());
 
