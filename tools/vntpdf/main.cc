@@ -4,13 +4,18 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/tool_options.h"
 #include "tools/vntpdf/pdf_job.h"
 
+namespace {
+constexpr std::string_view kUsage = "usage: vntpdf JOBFILE OUT.pdf\n";
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: vntpdf JOBFILE OUT.pdf\n");
-    return 2;
-  }
+  namespace tools = vantrel::tools;
+  if (int answered = tools::AnswerHelpOrVersion(argc, argv, "vntpdf", kUsage); answered >= 0) return answered;
+  if (argc != 3 || (argv[1][0] == '-' && argv[1][1] != '\0') || (argv[2][0] == '-' && argv[2][1] != '\0'))
+    return tools::WrongArguments(kUsage);
   const vantrel::PdfResult r = vantrel::ConvertJobFile(argv[1], argv[2]);
   if (!r.ok) {
     std::fprintf(stderr, "vntpdf: %s\n", r.error.c_str());

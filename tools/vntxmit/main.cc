@@ -32,6 +32,8 @@
 #include "core/startup_fault.h"
 #include "forms/xmit_record.h"
 #include "platform/read_file.h"
+#include "tools/file_kind.h"
+#include "tools/tool_options.h"
 #include "tools/vntxmit/field_labels.h"
 #include "xmitfile/build_xmit_file.h"
 
@@ -44,13 +46,12 @@ constexpr int kDone = 0;
 constexpr int kMalformed = 1;
 constexpr int kCannotUse = 2;
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: vntxmit build RETURNFILE FORMTYPE [-o OUT] [--data DIR]\n"
-               "       vntxmit show XTFILE [--data DIR]\n"
-               "  FORMTYPE 0 Form 1040, 1 Form 1040A, 2 Form 1040EZ\n");
-  return kCannotUse;
-}
+constexpr std::string_view kUsage =
+    "usage: vntxmit build RETURNFILE FORMTYPE [-o OUT] [--data DIR]\n"
+    "       vntxmit show XTFILE [--data DIR]\n"
+    "  FORMTYPE 0 Form 1040, 1 Form 1040A, 2 Form 1040EZ\n";
+
+int Usage() { return tools::WrongArguments(kUsage); }
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "vntxmit: %s\n", message.c_str());
@@ -75,6 +76,8 @@ bool ParseArgs(int argc, char** argv, Args& a) {
       if (i + 1 >= argc || have) return false;
       (arg == "-o" ? a.out : a.data) = argv[++i];
       have = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return false;  // an option it does not know
     } else {
       a.plain.emplace_back(arg);
     }
@@ -102,6 +105,8 @@ int Build(const Args& a) {
   } catch (const StartupFault& fault) {
     return Fail(std::string(fault.what()) + " (in the folder " + data.string() + ")");
   }
+  if (tools::KindOfFile(returnPath) == tools::FileKind::kTransmission)
+    return Fail(tools::TransmissionFileGivenMessage(returnPath, "build from"));
   // Opened as the menu opens a return: a file of the wrong size is refused.
   ReturnChannel channel;
   if (!channel.Open(returnPath))
@@ -117,6 +122,8 @@ int Build(const Args& a) {
   if (fs::equivalent(out, returnPath, ec))
     return Fail("the transmission file would replace the return file " + returnFile +
                 "; name it with -o");
+  if (std::string mismatch = FormTypeMismatch(formType[0] - '0', image); !mismatch.empty())
+    return Fail("refused " + returnFile + ": " + mismatch);
   if (!BuildXmitFile(formType[0] - '0', image, table, out, {}, &reason))
     return Fail("cannot write the transmission file " + out.string() + ": " + reason);
   std::printf("%s\n", out.string().c_str());
@@ -216,6 +223,7 @@ int Show(const Args& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (int answered = tools::AnswerHelpOrVersion(argc, argv, "vntxmit", kUsage); answered >= 0) return answered;
   if (argc < 2) return Usage();
   Args a;
   if (!ParseArgs(argc, argv, a)) return Usage();
