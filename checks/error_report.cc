@@ -121,7 +121,7 @@ void ErrorReport(Program& p, const std::vector<std::string>& errors) {
     if (c == 'S') {
       ScreenReport(p, errors);
       SAYMainMenu(p);
-      DeleteErrorFile(p.PathOf(errorFile));
+      DeleteErrorFile(p.PathOf(errorFile), p.io.files);
       return;
     }
     if (c == 'P') {
@@ -132,7 +132,7 @@ void ErrorReport(Program& p, const std::vector<std::string>& errors) {
         return;
       }
       SAYMainMenu(p);
-      DeleteErrorFile(p.PathOf(errorFile));
+      DeleteErrorFile(p.PathOf(errorFile), p.io.files);
       return;
     }
   }

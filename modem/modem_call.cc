@@ -548,7 +548,7 @@ void TransmitReturn(Program& p) {
     Continue(p, warning);
 
   CustomerDetails details;
-  CustomerFile customerFile;  // removed on every way out of this function
+  CustomerFile customerFile(p.io.files);  // removed on every way out of this function
   const DetailsResult taken = GetCustomerDetails(p, details, customerFile);
   if (taken == DetailsResult::kEscaped) return;
   CallGuard guard{p};

@@ -10,9 +10,9 @@
 #include "core/return_file.h"
 #include "forms/page_table.h"
 #include "forms/xmit_record.h"
+#include "platform/replace_file.h"
 #include "xmitfile/answer_rules.h"
 #include "xmitfile/item_list.h"
-#include "xmitfile/replace_file.h"
 
 namespace vantrel {
 namespace {
@@ -266,7 +266,7 @@ std::string FormTypeMismatch(int formType, const ReturnFields& fields) {
 
 bool BuildXmitFile(int formType, const ReturnFields& fields, const FieldParamFile& table,
                    const std::filesystem::path& out, const XmitProgress& progress,
-                   std::string* reason) {
+                   std::string* reason, FileSystem& files) {
   // A file without the taxpayer's SSN names nobody: nothing is written.
   if (std::string mismatch = FormTypeMismatch(formType, fields); !mismatch.empty()) {
     if (reason) *reason = mismatch;
@@ -277,7 +277,7 @@ bool BuildXmitFile(int formType, const ReturnFields& fields, const FieldParamFil
     if (reason) *reason = "form type " + std::to_string(formType) + " is not 0, 1 or 2";
     return false;
   }
-  return ReplaceFileAtomically(out, build.bytes, reason);
+  return ReplaceFile(files, out, build.bytes, reason);
 }
 
 bool BuildXmitFile(Program& p, int formType, std::string* reason) {
@@ -292,7 +292,7 @@ bool BuildXmitFile(Program& p, int formType, std::string* reason) {
     p.io.display.Present(p.io.screen);
   };
   return BuildXmitFile(formType, image, p.fieldParams, p.PathOf(XmitFileName(p.st.CurrentReturn)),
-                       progress, reason);
+                       progress, reason, p.io.files);
 }
 
 std::string XmitFileName(std::string_view returnName) {

@@ -7,6 +7,7 @@
 // --save; a short report of each call and transfer goes to standard output.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -419,6 +420,9 @@ int main(int argc, char** argv) {
     std::cerr << "vnthost: " << error << "\n" << kUsage;
     return 2;
   }
+  // The files received hold returns and card numbers: everything made from
+  // here on (the folder, the files rx writes) is its owner's alone.
+  umask(077);
   std::error_code ec;
   fs::create_directories(options->save, ec);
   if (!fs::is_directory(options->save, ec)) {
