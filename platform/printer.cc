@@ -10,11 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
 
 #include "platform/file_system.h"
+#include "platform/pdf_printer.h"
 #include "platform/settings.h"
 
 namespace vantrel {
@@ -260,6 +262,14 @@ class CommandPrinter : public Printer {
   std::string reason_;
 };
 
+// "pdf:FOLDER", the prefix in any case.
+bool IsPdfSetting(std::string_view value) {
+  if (value.size() < kPdfPrinterPrefix.size()) return false;
+  for (std::size_t i = 0; i < kPdfPrinterPrefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(value[i])) != kPdfPrinterPrefix[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::path& workdir) {
@@ -268,6 +278,12 @@ PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::
     t.kind = PrinterTarget::Kind::kCommand;
     std::istringstream words{std::string(value.substr(1))};
     for (std::string w; words >> w;) t.command.push_back(w);
+    return t;
+  }
+  if (IsPdfSetting(value)) {
+    t.kind = PrinterTarget::Kind::kPdf;
+    const std::filesystem::path folder(std::string(value.substr(kPdfPrinterPrefix.size())));
+    t.path = folder.is_absolute() ? folder : workdir / folder;
     return t;
   }
   std::filesystem::path path = value.empty() ? std::filesystem::path(std::string(kDefaultPrinterFile))
@@ -285,21 +301,36 @@ PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::
   return t;
 }
 
+namespace {
+
+// A path as the user knows it: from `workdir` when it lies there.
+std::string FromWorkdir(const std::filesystem::path& path, const std::filesystem::path& workdir) {
+  const std::filesystem::path inside = path.lexically_relative(workdir);
+  if (!inside.empty() && *inside.begin() != "..") return inside.string();
+  return path.string();
+}
+
+}  // namespace
+
 std::string DescribeTarget(const PrinterTarget& target, const std::filesystem::path& workdir) {
   if (target.kind == PrinterTarget::Kind::kCommand) {
     std::string text = "|";
     for (std::size_t i = 0; i < target.command.size(); ++i) text += (i > 0 ? " " : "") + target.command[i];
     return text;
   }
-  const std::filesystem::path inside = target.path.lexically_relative(workdir);
-  if (!inside.empty() && *inside.begin() != "..") return inside.string();
-  return target.path.string();
+  if (target.kind == PrinterTarget::Kind::kPdf)
+    return std::string(kPdfPrinterPrefix) + FromWorkdir(target.path, workdir);
+  return FromWorkdir(target.path, workdir);
 }
 
 std::unique_ptr<Printer> MakePrinter(const PrinterTarget& target) {
   if (target.kind == PrinterTarget::Kind::kCommand) return std::make_unique<CommandPrinter>(target.command);
+  if (target.kind == PrinterTarget::Kind::kPdf) return std::make_unique<PdfFolderPrinter>(target.path);
   return std::make_unique<FilePrinter>(target.path, target.kind == PrinterTarget::Kind::kDevice);
 }
+
+PrinterError FilePrinterOpenError(int err) { return OpenError(err, false); }
+PrinterError FilePrinterWriteError(int err) { return WriteError(err, false); }
 
 PrinterError ConfiguredPrinter::Open() {
   Close();
@@ -314,6 +345,8 @@ PrinterError ConfiguredPrinter::Open() {
   const PrinterTarget target = ParsePrinterTarget(value, workdir_);
   destination_ = DescribeTarget(target, workdir_);
   job_ = MakePrinter(target);
+  job_->NameJob(name_);
+  name_.clear();
   return job_->Open();
 }
 
@@ -325,6 +358,8 @@ PrinterError ConfiguredPrinter::Close() {
   if (!job_) return PrinterError::kNone;
   PrinterError e = job_->Close();
   reason_ = job_->LastReason();
+  // A printer that files each job under a name of its own tells that name.
+  if (const std::string own = job_->Destination(); !own.empty()) destination_ = FromWorkdir(own, workdir_);
   job_.reset();
   return e;
 }

@@ -219,8 +219,10 @@ std::string PrintAction(Program& p) {
   st.ActionWord = "print";
   xmitrec(p);
   if (st.EscapeFlag != 1) {
-    if (PrintReturn(p))
-      done = XmitFileName(st.CurrentReturn) + " printed to " + p.io.printer.Destination();
+    if (PrintReturn(p)) {
+      const std::string where = p.io.printer.Destination();
+      done = XmitFileName(st.CurrentReturn) + " printed to " + (where.empty() ? "LPT1" : where);
+    }
     CloseReturn(p);
     p.io.printer.Close();
   } else if (st.ReturnCount <= 0) {

@@ -67,7 +67,7 @@ TEST(ToolInvocations, StatusAndFirstLine) {
       {"vntcheck", "usage: vntcheck RETURNFILE FORMTYPE [--data DIR]"},
       {"vntxmit", "usage: vntxmit build RETURNFILE FORMTYPE [-o OUT] [--data DIR]"},
       {"vntprint", "usage: vntprint XTFILE [-o OUT] [--data DIR] [--pdf OUT.pdf]"},
-      {"vntpdf", "usage: vntpdf JOBFILE OUT.pdf"},
+      {"vntpdf", "usage: vntpdf JOBFILE OUT.pdf [--job N | --last]"},
       {"vnthost", "usage: vnthost --save FOLDER [options]"},
       {"vntdata", "usage: vntdata compile <data dir> <output dir>"},
   };
