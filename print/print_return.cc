@@ -104,7 +104,7 @@ void ShowPrintError(Program& p, const PrintFault& fault) {
 
 }  // namespace print
 
-void PrintReturn(Program& p) {
+bool PrintReturn(Program& p) {
   const std::string xmitName = RelatedName(p.st.CurrentReturn, "XT");
   const std::string returnName = RelatedName(p.st.CurrentReturn, "RT");
   if (!OpenReturn(p, returnName)) {
@@ -112,7 +112,7 @@ void PrintReturn(Program& p) {
     const int number = std::filesystem::exists(p.PathOf(returnName), ec) ? print::faults::kFileAccess
                                                                          : print::faults::kFileNotFound;
     print::ShowPrintError(p, {number, ReturnFileFailure(p, "open", returnName)});
-    return;
+    return false;
   }
   ChannelFields fields(p.fieldParams, p.channel);
   print::ScreenProgress progress(p);
@@ -120,6 +120,7 @@ void PrintReturn(Program& p) {
                                     p.PathOf(std::string(print::kTemplateName))};
   const print::PrintOutcome outcome = print::RunPrintJob(sources, p.io.printer, progress);
   if (outcome.fault) print::ShowPrintError(p, *outcome.fault);
+  return !outcome.fault && !outcome.unknownType;
 }
 
 }  // namespace vantrel

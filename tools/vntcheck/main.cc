@@ -21,6 +21,8 @@
 #include "core/field_params.h"
 #include "core/return_file.h"
 #include "core/startup_fault.h"
+#include "tools/file_kind.h"
+#include "tools/tool_options.h"
 
 namespace {
 
@@ -28,11 +30,11 @@ constexpr int kClean = 0;
 constexpr int kErrorsFound = 1;
 constexpr int kCannotUse = 2;
 
-int Usage() {
-  std::fprintf(stderr, "usage: vntcheck RETURNFILE FORMTYPE [--data DIR] [--advice]\n"
-                       "  FORMTYPE 0 Form 1040, 1 Form 1040A, 2 Form 1040EZ\n");
-  return kCannotUse;
-}
+constexpr std::string_view kUsage =
+    "usage: vntcheck RETURNFILE FORMTYPE [--data DIR] [--advice]\n"
+    "  FORMTYPE 0 Form 1040, 1 Form 1040A, 2 Form 1040EZ\n";
+
+int Usage() { return vantrel::tools::WrongArguments(kUsage); }
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "vntcheck: %s\n", message.c_str());
@@ -43,6 +45,8 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
+  if (int answered = vantrel::tools::AnswerHelpOrVersion(argc, argv, "vntcheck", kUsage); answered >= 0)
+    return answered;
   std::string returnFile, formType, dataDir;
   bool haveData = false;
   bool advice = false;
@@ -55,6 +59,8 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc || haveData) return Usage();
       dataDir = argv[++i];
       haveData = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return Usage();  // an option it does not know
     } else if (returnFile.empty()) {
       returnFile = arg;
     } else if (formType.empty()) {
@@ -82,10 +88,11 @@ int main(int argc, char** argv) {
     return Fail(std::string(fault.what()) + " (in the folder " + data.string() + ")");
   }
 
+  if (vantrel::tools::KindOfFile(returnPath) == vantrel::tools::FileKind::kTransmission)
+    return Fail(vantrel::tools::TransmissionFileGivenMessage(returnPath, "check"));
   vantrel::ReturnChannel channel;
-  errno = 0;
   if (!channel.Open(returnPath))
-    return Fail("cannot open the return file " + returnFile + ": " + (errno ? std::strerror(errno) : "open failed"));
+    return Fail("cannot open the return file " + returnFile + ": " + channel.FailReason());
 
   vantrel::CheckOptions options;
   options.advice = advice;
