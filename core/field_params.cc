@@ -33,7 +33,7 @@ std::size_t KeyEnd(const std::string& screenName) {
 void FieldParamFile::Open(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
   std::string reason;
-  const std::optional<std::string> file = ReadWholeFile(path, &reason);
+  const std::optional<std::string> file = ReadWholeFile(path, &reason, formdat::kFileBound);
   if (!file) throw StartupFault(name + ": cannot be opened: " + reason + ".");
   const std::string& bytes = *file;
   if (bytes.empty()) throw StartupFault(name + ": the field-parameter file is empty.");

@@ -32,7 +32,7 @@ void ReturnImage::LoadFrom(const ReturnChannel& channel) {
 }
 
 bool ReturnImage::LoadFile(const std::filesystem::path& path, std::string* reason) {
-  std::optional<std::string> bytes = ReadWholeFile(path, reason);
+  std::optional<std::string> bytes = ReadWholeFile(path, reason, returnfile::kFileSize);
   if (!bytes) return false;
   bytes->resize(returnfile::kFileSize, ' ');
   bytes_ = std::move(*bytes);

@@ -8,9 +8,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "core/program.h"
 #include "forms/return_layout.h"
+#include "platform/read_file.h"
 
 namespace vantrel {
 namespace {
@@ -89,24 +91,30 @@ bool ReturnChannel::Create(const std::filesystem::path& path) {
   return true;
 }
 
-bool ReturnChannel::Open(const std::filesystem::path& path) {
+bool ReturnChannel::Open(const std::filesystem::path& path, Access access) {
   Close();
   failReason_.clear();
-  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return FailErrno(errno);
+  // Its size is looked at here, to name it in the message.
+  FileRefusal refusal;
+  const int fd = OpenRegularFile(path, access == Access::kReadOnly ? O_RDONLY : O_RDWR,
+                                 std::numeric_limits<std::uintmax_t>::max(), &refusal);
+  if (fd < 0) return Fail(refusal.reason);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int e = errno;
     ::close(fd);
     return FailErrno(e);
   }
-  if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) != returnfile::kFileSize) {
+  if (static_cast<std::uintmax_t>(st.st_size) != returnfile::kFileSize) {
     ::close(fd);
-    return Fail("damaged: " + std::to_string(st.st_size) + " bytes, not " +
-                std::to_string(returnfile::kFileSize));
+    return Fail(DamagedReturnReason(static_cast<std::uintmax_t>(st.st_size)));
   }
   fd_ = fd;
   return true;
+}
+
+std::string DamagedReturnReason(std::uintmax_t size) {
+  return "damaged: " + std::to_string(size) + " bytes, not " + std::to_string(returnfile::kFileSize);
 }
 
 void ReturnChannel::Close() {
@@ -153,10 +161,14 @@ bool CreateReturn(Program& p, std::string_view name) {
 
 bool OpenReturn(Program& p, std::string_view name) { return p.channel.Open(p.PathOf(name)); }
 
-std::string ReturnFileFailure(const Program& p, std::string_view verb, std::string_view name) {
+std::string ReturnFileFailure(const ReturnChannel& channel, std::string_view verb, std::string_view name) {
   std::string message = "Cannot " + std::string(verb) + " the return file " + std::string(name);
-  if (!p.channel.FailReason().empty()) message += ": " + p.channel.FailReason();
+  if (!channel.FailReason().empty()) message += ": " + channel.FailReason();
   return message + ".";
+}
+
+std::string ReturnFileFailure(const Program& p, std::string_view verb, std::string_view name) {
+  return ReturnFileFailure(p.channel, verb, name);
 }
 
 void CloseReturn(Program& p) { p.channel.Close(); }

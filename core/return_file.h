@@ -4,6 +4,7 @@
 // field read and write goes through it and reaches the file at once.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,11 +27,13 @@ class ReturnChannel {
   // full disk or a crash never leaves a short return behind.  An existing
   // file of that name is never replaced.
   bool Create(const std::filesystem::path& path);
-  // Opens an existing file for reading and writing.  A file whose size is
+  // Opens an existing file for reading and writing (or only reading, for a
+  // tool that prints it).  Only a regular file is opened; one whose size is
   // not that of a return (cut short, or something else under a return's
   // name) is refused untouched: writing into it would fill the gap with
   // NULs.
-  bool Open(const std::filesystem::path& path);
+  enum class Access { kReadWrite, kReadOnly };
+  bool Open(const std::filesystem::path& path, Access access = Access::kReadWrite);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
   // Why the last Create, Open or write failed, in the system's words
@@ -58,6 +61,9 @@ class ReturnChannel {
   std::string failReason_;
 };
 
+// Why a file of `size` bytes is no return: "damaged: 1000 bytes, not 66975".
+std::string DamagedReturnReason(std::uintmax_t size);
+
 // The return file name of a nine-digit SSN: the first eight digits, ".", the
 // ninth digit and "RT".
 std::string NewReturnName(std::string_view ssn);
@@ -72,6 +78,8 @@ bool OpenReturn(Program& p, std::string_view name);
 // reason: "Cannot open the return file 12345678.9RT: Permission denied."
 // (`verb` "create" or "open").
 std::string ReturnFileFailure(const Program& p, std::string_view verb, std::string_view name);
+// The same for a channel of a tool's own.
+std::string ReturnFileFailure(const ReturnChannel& channel, std::string_view verb, std::string_view name);
 void CloseReturn(Program& p);
 
 // `ReadField(n)`: the Length characters of field n; `WriteField(n, text)`.

@@ -6,6 +6,7 @@
 // naming the file and the line.  See docs/settings.md.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -16,6 +17,8 @@
 namespace vantrel {
 
 inline constexpr std::string_view kSettingsFileName = "VANTREL.INI";
+// A settings file is a few dozen lines; anything larger is refused.
+inline constexpr std::uintmax_t kSettingsFileBound = 64 * 1024;
 
 struct SettingsError : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -60,6 +60,12 @@ PrintErrorText PrintErrorMessage(int number) {
   return {kUnexpectedRow, std::string(kUnexpected) + std::to_string(number)};
 }
 
+PrintFault ReturnOpenFault(const ReturnChannel& channel, const std::filesystem::path& path) {
+  std::error_code ec;
+  const int number = std::filesystem::exists(path, ec) ? faults::kFileAccess : faults::kFileNotFound;
+  return {number, ReturnFileFailure(channel, "open", path.filename().string())};
+}
+
 void ShowPrintError(Program& p, const PrintFault& fault) {
   Colour(p, colours::kWarning);
   for (int row : {25, 23, 24}) PrintAt(p, row, 1, Blanks(kHandlerBlank));
@@ -82,10 +88,7 @@ void PrintReturn(Program& p) {
   const std::string xmitName = RelatedName(p.st.CurrentReturn, "XT");
   const std::string returnName = RelatedName(p.st.CurrentReturn, "RT");
   if (!OpenReturn(p, returnName)) {
-    std::error_code ec;
-    const int number = std::filesystem::exists(p.PathOf(returnName), ec) ? print::faults::kFileAccess
-                                                                         : print::faults::kFileNotFound;
-    print::ShowPrintError(p, {number, ReturnFileFailure(p, "open", returnName)});
+    print::ShowPrintError(p, print::ReturnOpenFault(p.channel, p.PathOf(returnName)));
     return;
   }
   ChannelFields fields(p.fieldParams, p.channel);

@@ -4,6 +4,7 @@
 // back to the menu.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "print/print_fault.h"
@@ -11,6 +12,7 @@
 namespace vantrel {
 
 struct Program;
+class ReturnChannel;
 
 // `PrintReturn`: prints the return whose transmission file CurrentReturn
 // names (the return file beside it gives Form 8453 its values).  Leaves the
@@ -25,6 +27,12 @@ struct PrintErrorText {
   std::string text;
 };
 PrintErrorText PrintErrorMessage(int number);
+
+// The fault a print stops on when the return file beside the transmission
+// file could not be opened through `channel` (missing, damaged, unreadable):
+// "Cannot open the return file 12345678.9RT: damaged: 1000 bytes, not
+// 66975." under error 53 or 75.
+PrintFault ReturnOpenFault(const ReturnChannel& channel, const std::filesystem::path& path);
 
 // The printing error handler: the message in colour 12 on 0 (the colour is
 // left so), a beep, "Touch any key to return to the main menu.", one key,

@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 
-#include "vnt10/folder_lock.h"
+#include "platform/folder_lock.h"
 #include "vnt10/main_menu.h"
 #include "core/program.h"
 #include "core/startup_fault.h"
@@ -18,7 +19,7 @@ int main() {
   // Taken before the terminal is touched, and held to the end.
   const FolderLock lock(".");
   if (lock.HeldByAnother()) {
-    std::fprintf(stderr, "VNT10 cannot start: another VNT10 is using this folder.\n");
+    std::fprintf(stderr, "VNT10 cannot start: %s.\n", std::string(kFolderInUse).c_str());
     return 1;
   }
   std::unique_ptr<RealPlatform> machine;

@@ -14,8 +14,10 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "platform/cp437.h"
+#include "platform/read_file.h"
 #include "tools/vntpdf/box_lines.h"
 
 namespace vantrel {
@@ -276,15 +278,10 @@ PdfResult WriteJobPdf(std::string_view job, const std::filesystem::path& out) {
 }
 
 PdfResult ConvertJobFile(const std::filesystem::path& jobFile, const std::filesystem::path& out) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(jobFile, ec)) {
-    return PdfResult{false, 0, jobFile.string() + ": " + std::strerror(EISDIR)};
-  }
-  std::ifstream in(jobFile, std::ios::binary);
-  if (!in) return PdfResult{false, 0, jobFile.string() + ": " + std::strerror(errno)};
-  std::string job((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return PdfResult{false, 0, jobFile.string() + ": cannot be read"};
-  return WriteJobPdf(job, out);
+  std::string reason;
+  const std::optional<std::string> job = ReadWholeFile(jobFile, &reason, kJobFileBound);
+  if (!job) return PdfResult{false, 0, jobFile.string() + ": " + reason};
+  return WriteJobPdf(*job, out);
 }
 
 }  // namespace vantrel

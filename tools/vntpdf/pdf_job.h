@@ -67,7 +67,13 @@ struct PdfResult {
 // Writes the job's sheets to `out` as a PDF of US-letter pages.
 PdfResult WriteJobPdf(std::string_view job, const std::filesystem::path& out);
 
-// Reads the job file and writes the PDF.
+// The largest job file read: a return's job is some 30 kB and the guide's
+// about 60 kB, so even a file printer that kept hundreds of jobs stays well
+// under it.
+inline constexpr std::uintmax_t kJobFileBound = std::uintmax_t{16} << 20;
+
+// Reads the job file (a regular file of at most kJobFileBound bytes) and
+// writes the PDF.
 PdfResult ConvertJobFile(const std::filesystem::path& jobFile, const std::filesystem::path& out);
 
 }  // namespace vantrel

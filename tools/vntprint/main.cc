@@ -4,7 +4,8 @@
 //   vntprint XTFILE [-o OUT] [--data DIR] [--pdf OUT.pdf]
 //
 // XTFILE is a transmission file; the return file beside it (the same name
-// with "RT" in place of "XT") gives Form 8453 its values.  FORM.DAT,
+// with "RT" in place of "XT") gives Form 8453 its values; one the menu would
+// not print (missing, of the wrong size) is refused with the menu's message.  FORM.DAT,
 // SCREENS.DAT and 8453.dat come from the transmission file's folder, or from
 // DIR.  The job goes to LPT1 as VANTREL.INI of the transmission file's
 // folder configures it, or, with -o, to the file OUT (made anew); with --pdf
@@ -112,6 +113,12 @@ fs::path FolderOf(const fs::path& file) {
   return file.parent_path().empty() ? fs::path(".") : file.parent_path();
 }
 
+// The printing error handler's message of a fault, with what went wrong.
+std::string PrintFaultText(const print::PrintFault& fault) {
+  const print::PrintErrorText message = print::PrintErrorMessage(fault.number);
+  return message.text + (fault.detail.empty() ? "" : ": ") + fault.detail;
+}
+
 bool WriteFile(const fs::path& path, const std::string& bytes, std::string& reason) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -142,10 +149,16 @@ int main(int argc, char** argv) {
     return Fail(std::string(fault.what()) + " (in the folder " + data.string() + ")");
   }
   const fs::path returnPath = folder / RelatedName(xmitPath.filename().string(), "RT");
+  // Opened as the menu opens it, and refused as the menu refuses it (a
+  // return of the wrong size, missing, unreadable), with its message.
   ReturnImage image(table);
+  {
+    ReturnChannel channel;
+    if (!channel.Open(returnPath, ReturnChannel::Access::kReadOnly))
+      return Fail(PrintFaultText(print::ReturnOpenFault(channel, returnPath)));
+    image.LoadFrom(channel);
+  }
   std::string reason;
-  if (!image.LoadFile(returnPath, &reason))
-    return Fail("cannot read the return file " + returnPath.string() + ": " + reason);
 
   // An output named like an input would replace the return or its
   // transmission file with the printout.
@@ -174,9 +187,7 @@ int main(int argc, char** argv) {
     if (!pdf.ok) return Fail("cannot write the PDF " + a.pdf + ": " + pdf.error);
   }
   if (outcome.fault) {
-    const print::PrintErrorText message = print::PrintErrorMessage(outcome.fault->number);
-    std::fprintf(stderr, "vntprint: %s%s%s\n", message.text.c_str(),
-                 outcome.fault->detail.empty() ? "" : ": ", outcome.fault->detail.c_str());
+    std::fprintf(stderr, "vntprint: %s\n", PrintFaultText(*outcome.fault).c_str());
     return kStopped;
   }
   if (outcome.unknownType) {

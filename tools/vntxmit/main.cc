@@ -6,8 +6,10 @@
 //       vntcheck's job).  FORMTYPE is 0 (Form 1040), 1 (Form 1040A) or 2
 //       (Form 1040EZ).  FORM.DAT comes from the return's folder, or from DIR.
 //       The file goes beside the return under the return's name with "XT" in
-//       place of "RT", or to OUT.  The return file is only read; one that is
-//       not 66975 bytes long is refused, as the menu refuses it.
+//       place of "RT", or to OUT, holding the lock of the folder it writes
+//       into as VNT10 does (it refuses while a VNT10 works there).  The
+//       return file is only read; one that is not 66975 bytes long is
+//       refused, as the menu refuses it.
 //
 //   vntxmit show XTFILE [--data DIR]
 //       Lists a transmission file: one block per record with its length and
@@ -30,7 +32,9 @@
 #include "core/return_fields.h"
 #include "core/return_file.h"
 #include "core/startup_fault.h"
+#include "forms/page_table.h"
 #include "forms/xmit_record.h"
+#include "platform/folder_lock.h"
 #include "platform/read_file.h"
 #include "tools/vntxmit/field_labels.h"
 #include "xmitfile/build_xmit_file.h"
@@ -104,7 +108,7 @@ int Build(const Args& a) {
   }
   // Opened as the menu opens a return: a file of the wrong size is refused.
   ReturnChannel channel;
-  if (!channel.Open(returnPath))
+  if (!channel.Open(returnPath, ReturnChannel::Access::kReadOnly))
     return Fail("cannot use the return file " + returnFile + ": " + channel.FailReason());
   ReturnImage image(table);
   image.LoadFrom(channel);
@@ -117,6 +121,11 @@ int Build(const Args& a) {
   if (fs::equivalent(out, returnPath, ec))
     return Fail("the transmission file would replace the return file " + returnFile +
                 "; name it with -o");
+  // Not written under a VNT10 working in that folder, and no VNT10 starts
+  // there meanwhile.
+  const FolderLock lock(FolderOf(out));
+  if (lock.HeldByAnother())
+    return Fail("cannot write into the folder " + FolderOf(out).string() + ": " + std::string(kFolderInUse));
   if (!BuildXmitFile(formType[0] - '0', image, table, out, {}, &reason))
     return Fail("cannot write the transmission file " + out.string() + ": " + reason);
   std::printf("%s\n", out.string().c_str());
@@ -196,7 +205,7 @@ int Show(const Args& a) {
   if (a.plain.size() != 1 || a.haveOut) return Usage();
   const fs::path path = a.plain[0];
   std::string reason;
-  std::optional<std::string> bytes = ReadWholeFile(path, &reason);
+  std::optional<std::string> bytes = ReadWholeFile(path, &reason, TransmissionFileBound());
   if (!bytes) return Fail("cannot read " + path.string() + ": " + reason);
   xmittool::FieldLabels labels;
   labels.Load(a.haveData ? fs::path(a.data) : FolderOf(path));
