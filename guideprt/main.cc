@@ -40,6 +40,7 @@ int main() {
   }
   printer.Close();
   terminal.reset();  // the terminal is restored here
+  LeaveTerminalSession();
   if (!outcome.report.empty()) std::fprintf(stderr, "%s\n", outcome.report.c_str());
   return status;
 }

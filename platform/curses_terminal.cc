@@ -286,6 +286,8 @@ void InstallTerminateHandlers() {
   }
 }
 
+void LeaveTerminalSession() { ::setsid(); }
+
 TerminalTooSmall::TerminalTooSmall(int cols, int rowCount)
     : std::runtime_error("the terminal has " + std::to_string(cols) + " columns and " +
                          std::to_string(rowCount) + " rows; at least " +

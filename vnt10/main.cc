@@ -44,6 +44,7 @@ int main() {
     status = 1;
   }
   machine.reset();  // the terminal is restored here
+  LeaveTerminalSession();
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
   return status;
 }

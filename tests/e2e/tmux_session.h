@@ -43,10 +43,17 @@ class TmuxSession {
   // VNT10 from its first title screen to the main menu: a key on each of the
   // two title screens.  False when a screen did not come.
   bool ToMainMenu() const;
+  // Closes the terminal under the program, as a user closing the window
+  // does: the server goes without asking the program to end first.
+  void CloseTerminal() const;
 
  private:
   std::string Run(const std::string& args) const;
   std::string socket_;
 };
+
+// Whether process `pid` (not necessarily a child of the caller) ends, or has
+// ended, within `timeout`; a zombie counts as ended.
+bool ProcessEnds(int pid, std::chrono::milliseconds timeout);
 
 }  // namespace vantrel::testing

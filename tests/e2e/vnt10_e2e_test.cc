@@ -126,6 +126,26 @@ TEST_F(Vnt10, TerminationAndHangUpRestoreTheTerminal) {
   }
 }
 
+// A terminal closed under the program (its window closed, its connection
+// lost) ends it within a bounded time, wherever it waits for a key.
+TEST_F(Vnt10, EndsWhenItsTerminalIsClosed) {
+  struct Case {
+    const char* where;
+    bool toMenu;
+  };
+  for (const Case& c : {Case{"the first title screen", false}, Case{"the main menu", true}}) {
+    SCOPED_TRACE(c.where);
+    auto s = Start();
+    ASSERT_TRUE(c.toMenu ? s->ToMainMenu() : s->WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
+    const int pid = s->Pid();
+    ASSERT_GT(pid, 0);
+    s->CloseTerminal();
+    const bool ended = testing::ProcessEnds(pid, std::chrono::seconds(20));
+    if (!ended) ::kill(pid, SIGKILL);  // nothing outlives the test
+    EXPECT_TRUE(ended);
+  }
+}
+
 TEST_F(Vnt10, CtrlCEndsTheProgramCleanly) {
   auto s = Start();
   ToMainMenu(*s);
