@@ -34,6 +34,8 @@ int main() {
     status = outcome.exitCode;
   } catch (const TerminateRequest& t) {
     status = 128 + t.signal;
+    if (const std::string why = terminal->InputEndedReason(); !why.empty())
+      outcome.report = "guideprt stopped: " + why + ".";
   } catch (const std::exception& e) {
     outcome.report = std::string("guideprt stopped: ") + e.what();
     status = 1;

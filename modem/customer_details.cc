@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 
 #include "core/colours.h"
@@ -96,22 +97,28 @@ bool CustomerFile::Create(const std::filesystem::path& path, std::string_view te
   Remove();
   // An old file of that name may be readable by others: it goes first, and
   // the new one is made private before anything is written into it.
-  ::unlink(path.c_str());
+  const int unlinked = ::unlink(path.c_str()) == 0 ? 0 : errno;
+  failReason_.clear();
+  auto failed = [this](int err) {
+    failReason_ = std::strerror(err != 0 ? err : EIO);
+    return false;
+  };
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
+  // What stands in the way and could not be removed (a folder) says why.
+  if (fd < 0) return failed(errno == EEXIST && unlinked != 0 && unlinked != ENOENT ? unlinked : errno);
   path_ = path;
-  bool ok = ::fchmod(fd, 0600) == 0;
+  bool ok = ::fchmod(fd, 0600) == 0 || failed(errno);
   std::size_t done = 0;
   while (ok && done < text.size()) {
     ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      ok = false;
+      ok = failed(n < 0 ? errno : ENOSPC);
       break;
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::close(fd) != 0) ok = false;
+  if (::close(fd) != 0 && ok) ok = failed(errno);
   if (!ok) Remove();
   return ok;
 }

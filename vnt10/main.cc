@@ -36,6 +36,8 @@ int main() {
     Startup(program);
   } catch (const TerminateRequest& t) {
     status = 128 + t.signal;
+    if (const std::string why = machine->Terminal().InputEndedReason(); !why.empty())
+      message = "VNT10 stopped: " + why + ".";
   } catch (const StartupFault& f) {
     message = std::string("VNT10 cannot start: ") + f.what();
     status = 1;

@@ -99,6 +99,32 @@ TEST_F(Vnt10, MissingDataFileStopsWithAMessageAndARestoredTerminal) {
   ASSERT_TRUE(s->WaitExit());
 }
 
+// Started where it cannot work, the program says why on the restored
+// terminal and ends.
+TEST_F(Vnt10, WhatItCannotRunOnIsNamed) {
+  struct Case {
+    const char* name;
+    std::string command;
+    std::string message;
+    int status;
+  };
+  const std::string vnt10 = VANTREL_VNT10_PATH;
+  const Case cases[] = {
+      {"keys from /dev/null", vnt10 + " </dev/null",
+       "VNT10 stopped: standard input is not a terminal, and it has ended.", 129},
+      {"a terminal without cursor addressing", "TERM=dumb " + vnt10, "VNT10: cannot use the terminal type \"dumb\"",
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TmuxSession s(folder.path(), c.command + "; echo exit=$?");
+    EXPECT_TRUE(s.WaitFor("exit=" + std::to_string(c.status)));
+    std::string shown;
+    for (const std::string& row : s.Screen()) shown += row + "\n";
+    EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+  }
+}
+
 TEST_F(Vnt10, SmallTerminalGetsAClearMessage) {
   auto s = Start(70, 20);
   ASSERT_TRUE(s->WaitFor("80"));
