@@ -50,8 +50,9 @@ void InstallTerminateHandlers();
 
 // To be called as the program ends, once the terminal has been restored:
 // leaves the terminal's session, so that the signals of its hang-up (SIGHUP
-// and SIGCONT, sent to its foreground process group as it closes) no longer
-// reach the program while it finishes.  A SIGCONT throws away a stop that is
+// and SIGCONT, sent to its foreground process group as the session's leader
+// exits after the terminal closed) no longer reach the program while it
+// finishes.  A SIGCONT throws away a stop that is
 // pending; something that stops the program at its end and waits for the
 // stop (the leak check of a sanitizer build does) would wait for ever, and
 // the program with it.  Where the program leads its own process group (a

@@ -205,6 +205,8 @@ int TmuxSession::Pid() const {
   return std::atoi(child.c_str());
 }
 
+int TmuxSession::ServerPid() const { return std::atoi(Run("display-message -p '#{pid}'").c_str()); }
+
 std::string TmuxSession::Tty() const {
   std::string tty = Run("display-message -p '#{pane_tty}'");
   while (!tty.empty() && (tty.back() == '\n' || tty.back() == ' ')) tty.pop_back();

@@ -34,6 +34,8 @@ class TmuxSession {
   bool WaitExit(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
   // The pid of the command in the pane.
   int Pid() const;
+  // The pid of the tmux server, the process behind the terminal.
+  int ServerPid() const;
   // The terminal modes of the pane's tty as `stty -a` reports them.
   std::string TtyModes() const;
   // The pane's terminal device.

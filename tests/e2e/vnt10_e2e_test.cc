@@ -2,6 +2,9 @@
 // with the compiled data set, in a fresh working folder.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -153,22 +156,33 @@ TEST_F(Vnt10, TerminationAndHangUpRestoreTheTerminal) {
 }
 
 // A terminal closed under the program (its window closed, its connection
-// lost) ends it within a bounded time, wherever it waits for a key.
+// lost) ends it within a bounded time, wherever it waits for a key.  The
+// terminal and the program share one processor, as on a busy machine, so
+// that the hang-up's last signals (SIGHUP and SIGCONT, sent as the pane's
+// shell exits) may come while the program is already ending; in a sanitizer
+// build its leak check then has it stopped, and a SIGCONT that cancels that
+// stop leaves it waiting for ever.  A few rounds, as that moment varies.
 TEST_F(Vnt10, EndsWhenItsTerminalIsClosed) {
   struct Case {
     const char* where;
     bool toMenu;
   };
-  for (const Case& c : {Case{"the first title screen", false}, Case{"the main menu", true}}) {
-    SCOPED_TRACE(c.where);
-    auto s = Start();
-    ASSERT_TRUE(c.toMenu ? s->ToMainMenu() : s->WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
-    const int pid = s->Pid();
-    ASSERT_GT(pid, 0);
-    s->CloseTerminal();
-    const bool ended = testing::ProcessEnds(pid, std::chrono::seconds(20));
-    if (!ended) ::kill(pid, SIGKILL);  // nothing outlives the test
-    EXPECT_TRUE(ended);
+  for (int round = 1; round <= 3; ++round) {
+    for (const Case& c : {Case{"the first title screen", false}, Case{"the main menu", true}}) {
+      SCOPED_TRACE(std::string(c.where) + ", round " + std::to_string(round));
+      auto s = Start();
+      ASSERT_TRUE(c.toMenu ? s->ToMainMenu() : s->WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
+      const int pid = s->Pid();
+      ASSERT_GT(pid, 0);
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(std::max(::sched_getcpu(), 0), &one);
+      for (int shared : {s->ServerPid(), pid}) ::sched_setaffinity(shared, sizeof one, &one);
+      s->CloseTerminal();
+      const bool ended = testing::ProcessEnds(pid, std::chrono::seconds(20));
+      if (!ended) ::kill(pid, SIGKILL);  // nothing outlives the test
+      EXPECT_TRUE(ended);
+    }
   }
 }
 
