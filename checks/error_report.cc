@@ -1,11 +1,13 @@
 // The error report of a failing check run, on the screen or the printer.
 // See validate.h.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "checks/error_file.h"
 #include "checks/validate.h"
 #include "core/colours.h"
+#include "core/message_rows.h"
 #include "core/menu_screen.h"
 #include "core/program.h"
 
@@ -69,16 +71,30 @@ PrinterError PrintReport(Program& p, const std::vector<std::string>& errors) {
   return e != PrinterError::kNone ? e : closed;
 }
 
+// The failure on row 23 and what to do on row 24.  Under them, on row 25:
+// the printer's path and the system's reason; a settings file that cannot
+// be used is told instead of a device message, its second row there.
 void ShowPrinterFailure(Program& p, PrinterError e, const std::string& errorFile) {
+  const std::string reason = p.io.printer.LastReason();
   Colour(p, colours::kWarning);
   PrintAt(p, 23, 1, Blanks(70));
   PrintAt(p, 24, 1, Blanks(70));
   Beep(p);
-  PrintAt(p, 23, 1, PrinterFailureText(e));
+  std::string under;
+  if (e == PrinterError::kSettings) {
+    const std::vector<std::string> rows = MessageRows(reason);
+    PrintAt(p, 23, 1, rows.empty() ? std::string() : rows[0]);
+    if (rows.size() > 1) under = rows[1];
+  } else {
+    PrintAt(p, 23, 1, PrinterFailureText(e));
+    under = reason.substr(0, std::min<std::size_t>(reason.size(), 80));
+  }
   PrintAt(p, 24, 1, "The errors stay in " + errorFile + ". Touch any key to return to the main menu.");
+  if (!under.empty()) PrintAt(p, 25, 1, under);
   WaitKey(p);
   PrintAt(p, 23, 1, Blanks(70));
   PrintAt(p, 24, 1, Blanks(70));
+  if (!under.empty()) PrintAt(p, 25, 1, Blanks(80));
   Colour(p, colours::kPlain);
 }
 
@@ -105,7 +121,7 @@ void ErrorReport(Program& p, const std::vector<std::string>& errors) {
     if (c == 'S') {
       ScreenReport(p, errors);
       SAYMainMenu(p);
-      DeleteErrorFile(p.PathOf(errorFile));
+      DeleteErrorFile(p.PathOf(errorFile), p.io.files);
       return;
     }
     if (c == 'P') {
@@ -116,7 +132,7 @@ void ErrorReport(Program& p, const std::vector<std::string>& errors) {
         return;
       }
       SAYMainMenu(p);
-      DeleteErrorFile(p.PathOf(errorFile));
+      DeleteErrorFile(p.PathOf(errorFile), p.io.files);
       return;
     }
   }

@@ -14,6 +14,7 @@ namespace colours {
 inline constexpr ColourPair kPlain{7, 0};        // the default text colour
 inline constexpr ColourPair kNormal{3, 0};       // menu lines, frames, lists
 inline constexpr ColourPair kSelected{15, 3};    // the highlighted line of a list
+inline constexpr ColourPair kEditing{15, 3};     // the text of the field being edited
 inline constexpr ColourPair kBright{15, 0};      // keys, counts, state texts
 inline constexpr ColourPair kPrompt{9, 0};       // questions of the main menu
 inline constexpr ColourPair kWarning{12, 0};     // error messages, the digits of a choice

@@ -7,7 +7,7 @@
 namespace vantrel {
 namespace {
 
-constexpr int kEditFg = 15, kEditBg = 3;      // text being edited
+constexpr int kEditFg = colours::kEditing.fg, kEditBg = colours::kEditing.bg;
 constexpr int kCursorFg = 30, kCursorBg = 0;  // blinking yellow cursor character
 constexpr int kIndicatorRow = 23, kIndicatorCol = 56;
 

@@ -93,6 +93,8 @@ const StatementKind& KindOf(int kind) {
   return StatementKinds()[static_cast<std::size_t>(kind - 1)];
 }
 
+}  // namespace
+
 void ShowExtraText(Program& p, int kind) {
   Colour(p, 3, 0);
   if (kind == 1) {
@@ -104,8 +106,6 @@ void ShowExtraText(Program& p, int kind) {
   }
   Colour(p, 7, 0);
 }
-
-}  // namespace
 
 int FormGridUp(int cell, int cells) { return cell <= 5 ? cell + cells - 5 : cell - 5; }
 int FormGridDown(int cell, int cells) {

@@ -21,6 +21,11 @@ std::string W2LabelText(int n, bool hasData);
 // Whether any field from `first` to `last` of the open return holds data.
 bool CopyHasData(const Program& p, int first, int last);
 
+// The text a statement's screen shows beside its picture, written after SAY
+// (kind 1, 2, 3 for the W-2, W-2G, W-2P): the W-2's locality label on row
+// 22, the W-2P's control number on row 4.
+void ShowExtraText(Program& p, int kind);
+
 void SAYW2Select(Program& p);
 void W2Select(Program& p, int kind);
 

@@ -5,6 +5,8 @@
 // gone and the port closed.
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <fstream>
@@ -43,6 +45,10 @@ class FuzzKeyboard : public vantrel::Keyboard {
     }
     if (polls_ > 8000) return vantrel::Key::Char(27);
     return vantrel::Key::None();
+  }
+  void Rest(std::chrono::milliseconds time) override {
+    clock_.Advance(std::max<std::int64_t>(time.count(), 1));
+    if (++polls_ > 20000) throw CallOver();
   }
 
  private:

@@ -34,6 +34,8 @@ constexpr std::array<PrinterFault, 7> kPrinterFaults{{
 }};
 
 std::string Describe(PrinterError e, const std::string& reason) {
+  // The settings file's own message says it all.
+  if (e == PrinterError::kSettings) return reason;
   std::string words = "the printer failed";
   for (const PrinterFault& f : kPrinterFaults)
     if (f.error == e) words = f.words;

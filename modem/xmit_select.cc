@@ -146,8 +146,10 @@ bool WriteXmitStamp(Program& p, std::string_view xmitName, const DateTime& now) 
   if (!OpenReturn(p, RelatedName(xmitName, "RT"))) return false;
   const std::string date = TwoDigits(now.month) + TwoDigits(now.day) + TwoDigits(now.year);
   const std::string time = TwoDigits(now.hour) + TwoDigits(now.minute) + TwoDigits(now.second);
-  const bool ok =
-      p.channel.WriteBytes(kStampDate, date) && p.channel.WriteBytes(kStampTime, time);
+  // Date and time stand side by side: one write, one sync, so that a power
+  // cut leaves the whole stamp or none of it.
+  static_assert(kStampTime == kStampDate + static_cast<int>(kDateLength));
+  const bool ok = p.channel.WriteBytes(kStampDate, date + time);
   CloseReturn(p);
   return ok;
 }

@@ -101,7 +101,11 @@ struct FakePlatform {
   RecordingShell shell;
   FakePrinter printer;
   FakeSerialPort serial;
-  Platform Get() { return Platform{screen, display, keyboard, clock, speaker, shell, printer, serial}; }
+  // The real disk, unless a test sets a double (platform/fakes_files.h).
+  FileSystem* files = &SystemFiles();
+  Platform Get() {
+    return Platform{screen, display, keyboard, clock, speaker, shell, printer, serial, *files};
+  }
 };
 
 }  // namespace vantrel

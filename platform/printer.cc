@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "platform/curses_terminal.h"
+#include "platform/file_system.h"
 #include "platform/keyboard.h"
 #include "platform/settings.h"
 
@@ -120,12 +121,23 @@ class FilePrinter : public Printer {
 
   PrinterError Open() override {
     Close();
-    // A device is opened without waiting (a FIFO without a reader, a device
-    // without a printer fails at once instead of hanging).
-    const int flags = device_ ? (O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)
-                              : (O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC);
-    fd_ = ::open(path_.c_str(), flags, 0644);
-    if (fd_ < 0) return Fail(OpenError(errno, device_), errno);
+    if (device_) {
+      // A device is opened without waiting (a FIFO without a reader, a
+      // device without a printer fails at once instead of hanging).
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+      if (fd_ < 0) return Fail(OpenError(errno, true), errno);
+      return PrinterError::kNone;
+    }
+    // A job holds SSNs and bank numbers: a file made for it is private to
+    // its owner, and its name is made durable with its folder.
+    for (int tries = 0; fd_ < 0 && tries < 2; ++tries) {
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      if (fd_ >= 0 || errno != ENOENT) break;
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (fd_ >= 0) SystemFiles().SyncFolder(ContainingFolder(path_));
+      else if (errno != EEXIST) break;  // made meanwhile by another: opened as it is
+    }
+    if (fd_ < 0) return Fail(OpenError(errno, false), errno);
     return PrinterError::kNone;
   }
 
@@ -392,10 +404,10 @@ PrinterError ConfiguredPrinter::Open() {
   reason_.clear();
   std::string value;
   try {
-    value = LoadSettings(workdir_).GetOr("printer", "lpt1", "");
+    value = LoadSettings(workdir_).GetOr(setting::kLpt1, "");
   } catch (const SettingsError& e) {
     reason_ = e.what();
-    return PrinterError::kUnavailable;
+    return PrinterError::kSettings;
   }
   job_ = MakePrinter(ParsePrinterTarget(value, workdir_));
   return job_->Open();

@@ -37,6 +37,10 @@ enum class PrinterError : int {
   kTooManyFiles = 67,   // no file descriptor left
   kUnavailable = 68,    // no such device or command
   kDiskMedia = 72,      // a file printer's disk is full or failing
+  // No device's number: the settings file cannot be used, and LastReason()
+  // is its message (the file, the line and what is wrong).  Shown as that
+  // message, never as a number.
+  kSettings = 1000,
 };
 
 inline int ErrorNumber(PrinterError e) { return static_cast<int>(e); }
@@ -82,7 +86,7 @@ std::unique_ptr<Printer> MakePrinter(const PrinterTarget& target);
 
 // LPT1 of a working folder: reads VANTREL.INI anew at every Open, so a change
 // of the setting takes effect at the next job.  A settings file that cannot
-// be read makes Open fail with kUnavailable and its reason in LastReason().
+// be used makes Open fail with kSettings and its message in LastReason().
 class ConfiguredPrinter : public Printer {
  public:
   explicit ConfiguredPrinter(std::filesystem::path workdir) : workdir_(std::move(workdir)) {}

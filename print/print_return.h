@@ -6,13 +6,13 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "print/print_fault.h"
 
 namespace vantrel {
 
 struct Program;
-class ReturnChannel;
 
 // `PrintReturn`: prints the return whose transmission file CurrentReturn
 // names (the return file beside it gives Form 8453 its values).  Leaves the
@@ -27,17 +27,22 @@ struct PrintErrorText {
   std::string text;
 };
 PrintErrorText PrintErrorMessage(int number);
+// True when the job stopped because the settings file cannot be used: the
+// fault's detail is then the whole message (the file, the line, what is
+// wrong), and it has no number or device message of its own.
+bool IsSettingsFault(const PrintFault& fault);
 
 // The fault a print stops on when the return file beside the transmission
-// file could not be opened through `channel` (missing, damaged, unreadable):
+// file could not be opened, for `reason` (missing, damaged, unreadable):
 // "Cannot open the return file 12345678.9RT: damaged: 1000 bytes, not
 // 66975." under error 53 or 75.
-PrintFault ReturnOpenFault(const ReturnChannel& channel, const std::filesystem::path& path);
+PrintFault ReturnOpenFault(const std::filesystem::path& path, std::string_view reason);
 
 // The printing error handler: the message in colour 12 on 0 (the colour is
 // left so), a beep, "Touch any key to return to the main menu.", one key,
 // rows 23 and 24 blanked.  A fault without a message of its own shows its
-// detail on the row under the message.
+// detail on the row under the message; a device message has its detail
+// (the printer's path and the system's reason) on row 25.
 void ShowPrintError(Program& p, const PrintFault& fault);
 
 }  // namespace print

@@ -3,8 +3,9 @@
 # missing: compiler, CMake, Ninja, ncursesw, GoogleTest, Google Benchmark,
 # tmux (the end-to-end tests run VNT10 in a real terminal), lrzsz (the
 # independent XMODEM peer of the transfer tests), cairo and a monospaced font
-# (vntpdf draws printer jobs as PDF pages) and poppler-utils (the tests read
-# those pages back).
+# (vntpdf draws printer jobs as PDF pages, vntview screens as pictures), zlib
+# (vntview packs its pictures) and poppler-utils (the tests read those pages
+# back).
 set -euo pipefail
 
 need=()
@@ -22,6 +23,7 @@ pkg libgtest-dev || need+=(libgtest-dev)
 pkg libgmock-dev || need+=(libgmock-dev)
 pkg libbenchmark-dev || need+=(libbenchmark-dev)
 pkg libcairo2-dev || need+=(libcairo2-dev)
+pkg zlib1g-dev || need+=(zlib1g-dev)
 pkg fonts-dejavu-core || need+=(fonts-dejavu-core)
 have pdftotext || need+=(poppler-utils)
 

@@ -22,6 +22,9 @@ int main() {
     std::fprintf(stderr, "VNT10 cannot start: %s.\n", std::string(kFolderInUse).c_str());
     return 1;
   }
+  // A card number or a half-written file of a run that never finished goes
+  // before anything else can fail (the terminal, the data files).
+  RemoveLeftovers(".", SystemFiles());
   std::unique_ptr<RealPlatform> machine;
   try {
     machine = std::make_unique<RealPlatform>();

@@ -4,6 +4,10 @@
 // the menu's lines and picture are drawn by core/menu_screen.h.
 #pragma once
 
+#include <filesystem>
+
+#include "platform/file_system.h"
+
 namespace vantrel {
 
 struct Program;
@@ -14,8 +18,15 @@ void MainMenu(Program& p);
 // CurrentReturn, or sets EscapeFlag (the main menu already redrawn).
 void EditRec(Program& p);
 
-// The start-up sequence: title screens, data files, directory scan, form list,
-// "Touch Any Key to Continue", the main menu, and closing down.
+// The start-up sequence: leftovers removed, title screens, data files,
+// directory scan, form list, "Touch Any Key to Continue", the main menu, and
+// closing down.
 void Startup(Program& p);
+
+// What an earlier run that never finished (killed, or the power cut) may have
+// left in the working folder `dir`, removed for good: a customer file, which
+// holds a card number, and the temporary files of writes cut short.  The
+// first thing a start does, before anything that can fail.
+void RemoveLeftovers(const std::filesystem::path& dir, FileSystem& files);
 
 }  // namespace vantrel

@@ -49,6 +49,24 @@ class TmuxSession {
   // does: the server goes without asking the program to end first.
   void CloseTerminal() const;
 
+  // Waiting for the prompt a key is meant for, so that no key is sent before
+  // the program reads it (a `Continue` message discards keys typed ahead).
+  struct Cell {
+    int row = 0;  // 1-based; 0 when there is none
+    int col = 0;
+  };
+  // The first cell of the field being edited as the screen shows it: its
+  // text in colour 15 on 3, or the blinking cursor character after it (the
+  // terminal's own cursor is hidden).  A full field shows no cursor.
+  Cell EditedCell() const;
+  // Waits until the field being edited stands on `row` between columns
+  // `from` and `to`.
+  bool WaitForEditing(int row, int from, int to,
+                      std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+  // Waits until `text` stands on `row` from column `col`.
+  bool WaitForTextAt(int row, int col, const std::string& text,
+                     std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+
  private:
   std::string Run(const std::string& args) const;
   std::string socket_;

@@ -1,6 +1,7 @@
 // A full disk under the files the program writes whole: a transmission-file
-// build (vntxmit, the menu's builder) and an error file each report the disk
-// and leave the file that was there before exactly as it was.
+// build (vntxmit, the menu's builder), an error file and vntprint's outputs
+// each report the disk and leave the file that was there before exactly as
+// it was, and nothing of their own.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -70,6 +71,39 @@ TEST(FullDiskTool, AnErrorFileReportsTheDiskAndKeepsTheOldFile) {
   EXPECT_FALSE(WriteErrorFile(path, {"Missing City.", std::string(5000, 'M')}, &reason));
   EXPECT_NE(reason.find("No space left on device"), std::string::npos) << reason;
   EXPECT_EQ(ReadWholeFile(path).value_or(""), old);
+}
+
+TEST(FullDiskTool, APrintOutputOnAFullDiskGivesTheReasonAndLeavesNoPartOfIt) {
+  testing::FullDisk disk;
+  if (!disk.IsReady()) GTEST_SKIP() << "a small file system needs root";
+  testing::TempFolder dir;
+  testing::CopyDataSet(dir.path());
+  FieldParamFile table;
+  table.Open(testing::RealDataDir() / "FORM.DAT");
+  ReturnImage image(table);
+  image.Write(11, "123456789");
+  std::string reason;
+  ASSERT_TRUE(image.SaveFile(dir.path() / "12345678.9RT", &reason)) << reason;
+  ASSERT_EQ(Vntxmit(dir.path(), "build 12345678.9RT 0").status, 0);
+  disk.Put("old.prn", "an older job");
+  disk.Fill();
+  struct Case {
+    const char* option;
+    const char* name;
+  };
+  for (const Case& c : {Case{"-o", "job.prn"}, Case{"-o", "old.prn"}, Case{"--pdf", "job.pdf"}}) {
+    const std::string out = (disk.path() / c.name).string();
+    const testing::Ran r =
+        testing::RunTool(dir.path(), "vntprint", std::string("12345678.9XT ") + c.option + " '" + out + "'");
+    EXPECT_EQ(r.status, 2) << c.name;
+    EXPECT_NE(r.err.find(out + ": No space left on device"), std::string::npos) << r.err;
+  }
+  // The older job as it was, and nothing else of the failed ones.
+  EXPECT_EQ(ReadWholeFile(disk.path() / "old.prn").value_or(""), "an older job");
+  for (const auto& e : fs::directory_iterator(disk.path())) {
+    const std::string name = e.path().filename().string();
+    EXPECT_TRUE(name == ".filler" || name == "old.prn") << name;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/output_file.h"
 #include "platform/read_file.h"
 #include "tools/vntpdf/box_lines.h"
 
@@ -212,19 +213,17 @@ void DrawSheet(cairo_t* cr, const PrintedSheet& sheet, const GlyphTable& table,
   condensedText.Show(cr, condensed.get());
 }
 
-// cairo's output goes to a file whose write errors are kept.
+// cairo's output goes to a file whose first write error is kept.
 struct Output {
-  std::FILE* file = nullptr;
+  OutputFile file;
   int error = 0;
 };
 
 cairo_status_t WriteOut(void* closure, const unsigned char* data, unsigned int length) {
   auto* out = static_cast<Output*>(closure);
-  if (std::fwrite(data, 1, length, out->file) != length) {
-    out->error = errno ? errno : EIO;
-    return CAIRO_STATUS_WRITE_ERROR;
-  }
-  return CAIRO_STATUS_SUCCESS;
+  if (out->error != 0) return CAIRO_STATUS_WRITE_ERROR;
+  out->error = out->file.Write(std::string_view(reinterpret_cast<const char*>(data), length));
+  return out->error == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 }  // namespace
@@ -233,9 +232,8 @@ PdfResult WriteJobPdf(std::string_view job, const std::filesystem::path& out) {
   const std::vector<PrintedSheet> sheets = LayOutJob(job);
   PdfResult result;
   Output output;
-  output.file = std::fopen(out.c_str(), "wb");
-  if (!output.file) {
-    result.error = out.string() + ": " + std::strerror(errno);
+  if (const int err = output.file.Open(out)) {
+    result.error = out.string() + ": " + std::strerror(err);
     return result;
   }
   cairo_surface_t* surface =
@@ -263,13 +261,13 @@ PdfResult WriteJobPdf(std::string_view job, const std::filesystem::path& out) {
   // program that makes one PDF (or many) leaves no memory behind.
   cairo_debug_reset_static_data();
   FcFini();
-  const bool closed = std::fclose(output.file) == 0;
-  if (!closed && output.error == 0) output.error = errno ? errno : EIO;
+  // A half-written PDF is no use to anyone: a file made for it goes, and
+  // whatever stood there before (an old PDF, a device, a link) stays.
+  if (status == CAIRO_STATUS_SUCCESS && output.error == 0) output.error = output.file.Commit();
   if (status != CAIRO_STATUS_SUCCESS || output.error != 0) {
+    output.file.Abandon();
     result.error = out.string() + ": " +
                    (output.error != 0 ? std::strerror(output.error) : cairo_status_to_string(status));
-    std::error_code ignored;
-    std::filesystem::remove(out, ignored);  // a half-written PDF is no use to anyone
     return result;
   }
   result.ok = true;
@@ -278,6 +276,11 @@ PdfResult WriteJobPdf(std::string_view job, const std::filesystem::path& out) {
 }
 
 PdfResult ConvertJobFile(const std::filesystem::path& jobFile, const std::filesystem::path& out) {
+  std::error_code ec;
+  // The same file under both names, through a link or not: the PDF would
+  // take the place of the job it is made from.
+  if (std::filesystem::equivalent(jobFile, out, ec))
+    return PdfResult{false, 0, "the output " + out.string() + " would replace the input " + jobFile.string()};
   std::string reason;
   const std::optional<std::string> job = ReadWholeFile(jobFile, &reason, kJobFileBound);
   if (!job) return PdfResult{false, 0, jobFile.string() + ": " + reason};

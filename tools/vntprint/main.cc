@@ -8,16 +8,18 @@
 // not print (missing, of the wrong size) is refused with the menu's message.  FORM.DAT,
 // SCREENS.DAT and 8453.dat come from the transmission file's folder, or from
 // DIR.  The job goes to LPT1 as VANTREL.INI of the transmission file's
-// folder configures it, or, with -o, to the file OUT (made anew); with --pdf
-// it is also, or only, written as a PDF of the printed sheets.  The progress
+// folder configures it, or, with -o, to the file OUT (made anew, readable by
+// its owner only); with --pdf it is also, or only, written as a PDF of the
+// printed sheets.  An output that cannot be written whole is not left in
+// part; a device or link named as OUT is written, never replaced.  The progress
 // texts of the job are written on standard output as the menu shows them.
 //
 // Exit status: 0 printed; 1 the job stopped (the printing error message and
 // what went wrong on standard error; what was sent stays sent); 2 the files
 // cannot be used or the arguments are wrong.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,7 @@
 #include "core/return_file.h"
 #include "core/screen_library.h"
 #include "core/startup_fault.h"
+#include "platform/output_file.h"
 #include "platform/printer.h"
 #include "print/form_8453.h"
 #include "print/print_job.h"
@@ -113,18 +116,22 @@ fs::path FolderOf(const fs::path& file) {
   return file.parent_path().empty() ? fs::path(".") : file.parent_path();
 }
 
-// The printing error handler's message of a fault, with what went wrong.
-std::string PrintFaultText(const print::PrintFault& fault) {
-  const print::PrintErrorText message = print::PrintErrorMessage(fault.number);
-  return message.text + (fault.detail.empty() ? "" : ": ") + fault.detail;
+// The menu's message of a fault, and under it, on a line of its own, what
+// went wrong; a settings file that cannot be used is told by its own message.
+void ReportFault(const print::PrintFault& fault) {
+  if (!print::IsSettingsFault(fault))
+    std::fprintf(stderr, "vntprint: %s\n", print::PrintErrorMessage(fault.number).text.c_str());
+  if (!fault.detail.empty()) std::fprintf(stderr, "vntprint: %s\n", fault.detail.c_str());
 }
 
+// The job file of -o, whole or not at all (platform/output_file.h).
 bool WriteFile(const fs::path& path, const std::string& bytes, std::string& reason) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (out) out.close();
-  if (!out) reason = "cannot write " + path.string();
-  return static_cast<bool>(out);
+  OutputFile out;
+  int err = out.Open(path);
+  if (err == 0) err = out.Write(bytes);
+  if (err == 0) err = out.Commit();
+  if (err != 0) reason = "cannot write " + path.string() + ": " + std::strerror(err);
+  return err == 0;
 }
 
 }  // namespace
@@ -152,13 +159,11 @@ int main(int argc, char** argv) {
   // Opened as the menu opens it, and refused as the menu refuses it (a
   // return of the wrong size, missing, unreadable), with its message.
   ReturnImage image(table);
-  {
-    ReturnChannel channel;
-    if (!channel.Open(returnPath, ReturnChannel::Access::kReadOnly))
-      return Fail(PrintFaultText(print::ReturnOpenFault(channel, returnPath)));
-    image.LoadFrom(channel);
-  }
   std::string reason;
+  if (!image.LoadReturn(returnPath, &reason)) {
+    ReportFault(print::ReturnOpenFault(returnPath, reason));
+    return kCannotUse;
+  }
 
   // An output named like an input would replace the return or its
   // transmission file with the printout.
@@ -187,7 +192,7 @@ int main(int argc, char** argv) {
     if (!pdf.ok) return Fail("cannot write the PDF " + a.pdf + ": " + pdf.error);
   }
   if (outcome.fault) {
-    std::fprintf(stderr, "vntprint: %s\n", PrintFaultText(*outcome.fault).c_str());
+    ReportFault(*outcome.fault);
     return kStopped;
   }
   if (outcome.unknownType) {

@@ -6,10 +6,11 @@
 //       vntcheck's job).  FORMTYPE is 0 (Form 1040), 1 (Form 1040A) or 2
 //       (Form 1040EZ).  FORM.DAT comes from the return's folder, or from DIR.
 //       The file goes beside the return under the return's name with "XT" in
-//       place of "RT", or to OUT, holding the lock of the folder it writes
-//       into as VNT10 does (it refuses while a VNT10 works there).  The
-//       return file is only read; one that is not 66975 bytes long is
-//       refused, as the menu refuses it.
+//       place of "RT", or to OUT; an OUT that is there and is not a regular
+//       file (a device, a FIFO, a symbolic link) is refused untouched.  It
+//       holds the lock of the folder it writes into as VNT10 does (it
+//       refuses while a VNT10 works there).  The return file is only read;
+//       one that is not 66975 bytes long is refused, as the menu refuses it.
 //
 //   vntxmit show XTFILE [--data DIR]
 //       Lists a transmission file: one block per record with its length and
@@ -35,6 +36,7 @@
 #include "forms/page_table.h"
 #include "forms/xmit_record.h"
 #include "platform/folder_lock.h"
+#include "platform/output_file.h"
 #include "platform/read_file.h"
 #include "tools/vntxmit/field_labels.h"
 #include "xmitfile/build_xmit_file.h"
@@ -106,14 +108,12 @@ int Build(const Args& a) {
   } catch (const StartupFault& fault) {
     return Fail(std::string(fault.what()) + " (in the folder " + data.string() + ")");
   }
-  // Opened as the menu opens a return: a file of the wrong size is refused.
-  ReturnChannel channel;
-  if (!channel.Open(returnPath, ReturnChannel::Access::kReadOnly))
-    return Fail("cannot use the return file " + returnFile + ": " + channel.FailReason());
+  // Read as the menu opens a return (only read): a file of the wrong size is
+  // refused.
   ReturnImage image(table);
-  image.LoadFrom(channel);
-  channel.Close();
   std::string reason;
+  if (!image.LoadReturn(returnPath, &reason))
+    return Fail("cannot use the return file " + returnFile + ": " + reason);
 
   const fs::path out = a.haveOut ? fs::path(a.out)
                                  : returnPath.parent_path() / XmitFileName(returnPath.filename().string());
@@ -121,6 +121,11 @@ int Build(const Args& a) {
   if (fs::equivalent(out, returnPath, ec))
     return Fail("the transmission file would replace the return file " + returnFile +
                 "; name it with -o");
+  // The file is put in place by a rename, which would replace a device, a
+  // FIFO or a link standing there: those are left alone.
+  if (const std::string kind = NonRegularKind(out); !kind.empty())
+    return Fail("will not write the transmission file over " + out.string() + ": it is " + kind +
+                ", not a regular file");
   // Not written under a VNT10 working in that folder, and no VNT10 starts
   // there meanwhile.
   const FolderLock lock(FolderOf(out));
