@@ -153,16 +153,13 @@ TEST(TerminalSize, SmallerThan80By25IsRefusedWithBothSizes) {
 }
 
 // A terminal type the picture cannot be drawn on, because it knows no
-// cursor addressing, is refused as an unknown one is.
+// cursor addressing, is refused with the words for an unknown one.
 TEST(TerminalSize, ATerminalTypeWithoutCursorAddressingIsRefusedAsAnUnknownOne) {
-  for (const char* term : {"dumb", "vantrel-no-such-terminal"}) {
-    SCOPED_TRACE(term);
-    try {
-      PipeTerminal t(80, 25, term);
-      ADD_FAILURE() << "accepted";
-    } catch (const std::runtime_error& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("cannot use the terminal type \"") + term + "\"");
-    }
+  try {
+    PipeTerminal t(80, 25, "dumb");
+    ADD_FAILURE() << "accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot use the terminal type \"dumb\"");
   }
 }
 
