@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "core/return_file.h"
 #include "forms/page_table.h"
 #include "forms/xmit_record.h"
 #include "platform/read_file.h"
@@ -48,9 +49,11 @@ class PrintJob {
   PrintOutcome Run() {
     PrintOutcome outcome;
     try {
-      out_.Open();
+      // The job is the return's: named after the ten characters its files
+      // share.
+      out_.Open(RelatedName(src_.xmitFile.filename().string(), ""));
       xt_.Open(src_.xmitFile);
-      out_.Send(std::string(1, kCancelCondensed) + std::string(kLineEnd));
+      out_.Send(kJobOpening);
       xt_.ReadFirst();
       const char type = xt_.Record()[xmitrec::kFormTypeDigit];
       outcome.returnType = type;

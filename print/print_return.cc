@@ -98,9 +98,11 @@ void ShowPrintError(Program& p, const PrintFault& fault) {
     }
   }
   PrintAt(p, 24, 1, "Touch any key to return to the main menu.");
-  // Keys pressed while the job ran do not dismiss the message unseen.
-  p.io.display.Present(p.io.screen);
+  // Keys pressed while the job ran do not dismiss the message unseen; they
+  // are dropped before it shows, so that a key pressed as soon as it shows
+  // is kept.
   p.io.keyboard.DiscardTypeAhead();
+  p.io.display.Present(p.io.screen);
   WaitKey(p);
   for (int row : {23, 24}) PrintAt(p, row, 1, Blanks(kHandlerBlank));
   if (detailRow) PrintAt(p, kDetailRow, 1, Blanks(80));

@@ -133,6 +133,7 @@ TEST_F(ErrorReportTest, PrinterReportPrintsEveryMessageAndDeletesTheFile) {
   expected += "\f";
   ASSERT_EQ(t.fake.printer.jobs.size(), 1u);
   EXPECT_EQ(t.fake.printer.jobs[0], expected);
+  EXPECT_EQ(t.fake.printer.jobNames, std::vector<std::string>{"errors-12345678.9"});
   EXPECT_FALSE(t.fake.printer.open);
   EXPECT_FALSE(ErrorFileKept());
 }

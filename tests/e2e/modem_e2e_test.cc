@@ -153,6 +153,7 @@ TEST_F(ModemE2e, ReturnAndCustomerFileReachTheHostAndTheReturnIsStamped) {
   ASSERT_TRUE(s.WaitForRow(5, "12345678.9XT Xmitted on " + stamp.substr(0, 2) + "/" +
                                   stamp.substr(2, 2) + "/" + stamp.substr(4, 2)));
   s.Keys("Enter");  // already sent: refused, the list stays
+  // Half a second for a call that would start, and take the list away.
   std::this_thread::sleep_for(milliseconds(500));
   EXPECT_NE(s.Row(5).find("Xmitted on"), std::string::npos);
   s.Keys("Escape");

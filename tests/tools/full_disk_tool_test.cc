@@ -1,12 +1,14 @@
 // A full disk under the files the program writes whole: a transmission-file
 // build (vntxmit, the menu's builder), an error file and vntprint's outputs
 // each report the disk and leave the file that was there before exactly as
-// it was, and nothing of their own.
+// it was, and nothing of their own; a print job to the pdf: printer stops
+// with the disk's error number and leaves no PDF.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "checks/error_file.h"
 #include "core/field_params.h"
@@ -104,6 +106,39 @@ TEST(FullDiskTool, APrintOutputOnAFullDiskGivesTheReasonAndLeavesNoPartOfIt) {
     const std::string name = e.path().filename().string();
     EXPECT_TRUE(name == ".filler" || name == "old.prn") << name;
   }
+}
+
+TEST(FullDiskTool, APdfPrinterOnAFullDiskStopsTheJobWithError72AndLeavesNoPdf) {
+  testing::FullDisk disk(1024 * 1024);
+  if (!disk.IsReady()) GTEST_SKIP() << "a small file system needs root";
+  FieldParamFile table;
+  table.Open(testing::RealDataDir() / "FORM.DAT");
+  ReturnImage image(table);
+  for (const auto& [n, text] : {std::pair<int, const char*>{8, "JOHN"}, {9, "DOE"}, {11, "123456789"},
+                                {27, "1"}})
+    image.Write(n, text);
+  std::string reason;
+  ASSERT_TRUE(image.SaveFile(disk.path() / "12345678.9RT", &reason)) << reason;
+  const std::string data = " --data '" + testing::RealDataDir().string() + "'";
+  ASSERT_EQ(Vntxmit(disk.path(), "build 12345678.9RT 0" + data).status, 0);
+  disk.Put("VANTREL.INI", "[printer]\nlpt1 = pdf:printouts\n");
+  // With room, the job is one PDF.
+  ASSERT_EQ(testing::RunTool(disk.path(), "vntprint", "12345678.9XT" + data).status, 0);
+  std::vector<std::string> before;
+  for (const auto& e : fs::directory_iterator(disk.path() / "printouts")) before.push_back(e.path().filename().string());
+  ASSERT_EQ(before.size(), 1u);
+
+  disk.Fill();
+  const testing::Ran r = testing::RunTool(disk.path(), "vntprint", "12345678.9XT" + data);
+  EXPECT_EQ(r.status, 1);
+  // The print job's message for the error number, and the system's reason.
+  EXPECT_NE(r.err.find("A Disk Media Error has occured. Error #72"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+  // The PDF of the first job stays; of the second nothing is left, not even
+  // its temporary file.
+  std::vector<std::string> after;
+  for (const auto& e : fs::directory_iterator(disk.path() / "printouts")) after.push_back(e.path().filename().string());
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace
