@@ -62,7 +62,8 @@ TEST(PrintCommandE2e, ASignalEndsTheProgramAndTheCommandItWaitsOn) {
       ASSERT_TRUE(s->WaitForRow(25, "Press <ESCAPE> to quit"));
       s->Type(" ");
     } else {
-      const ReturnImage blank(testing::RealFieldTable());
+      ReturnImage blank(testing::RealFieldTable());
+      blank.Write(11, "123456789");  // the builder takes a return with its primary SSN
       std::string reason;
       ASSERT_TRUE(blank.SaveFile(folder.path() / "12345678.9RT", &reason)) << reason;
       ASSERT_TRUE(BuildXmitFile(0, blank, testing::RealFieldTable(), folder.path() / "12345678.9XT", {}, &reason));

@@ -43,7 +43,8 @@ TEST(UnusableInputs, AreRefusedAtOnceWithTheirReason) {
   TempFolder dir;
   const fs::path f = dir.path();
   CopyData(f, {"FORM.DAT", "SCREENS.DAT", "8453.dat"});
-  const ReturnImage blank(testing::RealFieldTable());
+  ReturnImage blank(testing::RealFieldTable());
+  blank.Write(11, "123456789");  // the builder takes a return with its primary SSN
   std::string reason;
   ASSERT_TRUE(blank.SaveFile(f / "12345678.9RT", &reason)) << reason;
   ASSERT_TRUE(BuildXmitFile(0, blank, testing::RealFieldTable(), f / "12345678.9XT", {}, &reason)) << reason;

@@ -28,13 +28,14 @@
 #include "core/return_file.h"
 #include "core/screen_library.h"
 #include "core/startup_fault.h"
+#include "forms/page_table.h"
+#include "forms/xmit_record.h"
 #include "platform/output_file.h"
 #include "platform/printer.h"
+#include "platform/read_file.h"
 #include "print/form_8453.h"
 #include "print/print_job.h"
 #include "print/print_return.h"
-#include "forms/xmit_record.h"
-#include "platform/read_file.h"
 #include "tools/file_kind.h"
 #include "tools/tool_options.h"
 #include "tools/vntpdf/pdf_job.h"
@@ -161,7 +162,10 @@ int main(int argc, char** argv) {
   // any printing: a return file above all, which is printed through its
   // transmission file.
   if (tools::KindOfFile(xmitPath) == tools::FileKind::kReturn) return Fail(tools::ReturnFileGivenMessage(xmitPath));
-  if (std::string reason; const std::optional<std::string> bytes = ReadWholeFile(xmitPath, &reason)) {
+  // (A file too large for a transmission file is left to the print job,
+  // which refuses it with its message.)
+  if (std::string reason;
+      const std::optional<std::string> bytes = ReadWholeFile(xmitPath, &reason, TransmissionFileBound())) {
     const XmitFile split = SplitXmitFile(*bytes);
     if (split.records.empty() && !split.ok)
       return Fail(a.xmit + " is not a transmission file: " + split.fault);
