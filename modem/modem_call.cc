@@ -554,7 +554,8 @@ void TransmitReturn(Program& p) {
   CallGuard guard{p};
   if (taken == DetailsResult::kFileFailed) {
     HandlePortFault(p, PortFault{SerialError::kOther},
-                    "Cannot write the customer file " + RelatedName(st.CurrentReturn, "CL") + ".");
+                    "Cannot write the customer file " + RelatedName(st.CurrentReturn, "CL") + ": " +
+                        customerFile.FailReason() + ".");
     return;
   }
 
