@@ -95,7 +95,7 @@ void GetEntryKey(benchmark::State& state) {
       t.keyboard.Type("A").Ext(scan::kLeft).Ext(scan::kRight).Press(Key::Char(keys::kBackspace));
     t.keyboard.Enter();
     t.sink.Drain();
-    std::string out = GetEntry(p, 8, 20, "ABCDEFGHIJKLMNOPQRSTUVWXYZ ", 30, 0, "SMITH");
+    std::string out = GetEntry(p, 8, 20, "ABCDEFGHIJKLMNOPQRSTUVWXYZ ", 30, 0, "SMITH").text;
     t.sink.terminal().Present(p.screen());
     bytes += t.sink.Drain();
     keys += kKeys + 1;

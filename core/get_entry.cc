@@ -54,8 +54,8 @@ void DrawNormal(Program& p, int row, int col, const LineEditor& ed) {
 
 }  // namespace
 
-std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int maxLength,
-                     int minLength, std::string_view text) {
+Entry GetEntry(Program& p, int row, int col, std::string_view allowed, int maxLength,
+               int minLength, std::string_view text) {
   ProgramState& st = p.st;
   LineEditor ed{std::string(text), maxLength};
 
@@ -71,7 +71,7 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
   }
   ShowInsertState(p);
 
-  bool fullExit = false;
+  FieldExit exit = FieldExit::kStay;
   try {
     for (;;) {
       Key k = WaitKey(p);
@@ -83,8 +83,7 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
       };
 
       if (k.Is(keys::kEscape)) {
-        st.EscapeFlag = 1;
-        st.entry.FieldMove = 0;
+        exit = FieldExit::kEscape;
         break;
       }
       if (k.IsExtended(scan::kF1)) {
@@ -97,17 +96,15 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
       }
       if (k.IsExtended(scan::kF3)) continue;
       if (k.IsExtended(scan::kF4)) {
-        st.entry.FieldMove = 0;
+        exit = FieldExit::kStay;
         break;
       }
       if (k.IsExtended(scan::kPageUp)) {
-        st.entry.PageBack = -1;
-        st.entry.FieldMove = 0;
+        exit = FieldExit::kPageUp;
         break;
       }
       if (k.IsExtended(scan::kPageDown)) {
-        st.entry.PageForward = 1;
-        st.entry.FieldMove = 0;
+        exit = FieldExit::kPageDown;
         break;
       }
       if (k.IsExtended(scan::kLeft)) {
@@ -127,8 +124,7 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
           refuseShort();
           continue;
         }
-        st.entry.FieldMove = k.IsExtended(scan::kUp) ? -1 : 1;
-        fullExit = true;
+        exit = k.IsExtended(scan::kUp) ? FieldExit::kPrevious : FieldExit::kNext;
         break;
       }
       if (k.IsExtended(scan::kInsert)) {
@@ -173,14 +169,14 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
     // once.
     if (st.TerminateSignal != 0) throw;
     st.TerminateSignal = request.signal;
-    st.EscapeFlag = 1;
-    st.entry.FieldMove = 0;
+    exit = FieldExit::kEscape;
   }
 
-  if (fullExit) DrawNormal(p, row, col, ed);
+  // Only a field left for another one is drawn back in normal colours.
+  if (exit == FieldExit::kNext || exit == FieldExit::kPrevious) DrawNormal(p, row, col, ed);
   Colour(p, 7, 0);
   PrintAt(p, kIndicatorRow, 1, Blanks(79));
-  return ed.text();
+  return {ed.text(), exit};
 }
 
 }  // namespace vantrel

@@ -28,15 +28,9 @@ struct ModemState {
   int PortNumber = 0;  // 1 or 2 once asked
 };
 
-// What the data-entry loop keeps between its procedures: how the field
-// editor was left, the screen table of the form being entered, the places of
+// What the data-entry loop keeps between its procedures: the screen table of the form being entered, the places of
 // the grid cells and the labels of the W-2 grid.
 struct DataEntryState {
-  // Results of the field editor.
-  int FieldMove = 0;
-  int PageBack = 0;
-  int PageForward = 0;
-
   // Grid positions (cells 1 to 35).
   OneBased<int, 35> GridRow;
   OneBased<int, 35> GridCol;

@@ -7,6 +7,27 @@
 #include "entry/edit_field.h"
 
 namespace vantrel {
+namespace {
+
+// The field a move leads to, counted from the field left.
+int FieldStep(FieldExit exit) {
+  if (exit == FieldExit::kNext) return 1;
+  if (exit == FieldExit::kPrevious) return -1;
+  return 0;
+}
+
+// The wait of a screen without fields: Page Up or Page Down (which change
+// screens only from screen 2 on) or Escape; other keys are ignored.
+FieldExit WaitOnEmptyScreen(Program& p, int s) {
+  for (;;) {
+    Key k = WaitKey(p);
+    if (k.IsExtended(scan::kPageUp)) return s != 1 ? FieldExit::kPageUp : FieldExit::kStay;
+    if (k.IsExtended(scan::kPageDown)) return s != 1 ? FieldExit::kPageDown : FieldExit::kStay;
+    if (k.Is(keys::kEscape)) return FieldExit::kEscape;
+  }
+}
+
+}  // namespace
 
 void SAY(Program& p, int s) {
   const ProgramState& st = p.st;
@@ -32,53 +53,30 @@ void SAY(Program& p, int s) {
 
 void OBTAIN(Program& p, int s) {
   ProgramState& st = p.st;
-  st.entry.PageBack = 0;
-  st.entry.PageForward = 0;
   auto first = [&](int sc) { return st.entry.FirstField[sc]; };
   auto last = [&](int sc) { return st.entry.LastField[sc]; };
-  st.entry.CurrentField = first(s);
+  int& CurrentField = st.entry.CurrentField;
+  CurrentField = first(s);
   for (;;) {
+    FieldExit exit = FieldExit::kStay;
     if (first(s) > 0) {
-      EditField(p, st.entry.CurrentField);
-      st.entry.CurrentField += st.entry.FieldMove;
-      st.entry.FieldMove = 0;
-      if (st.entry.CurrentField < first(s)) st.entry.CurrentField = last(s);
-      if (st.entry.CurrentField > last(s)) st.entry.CurrentField = first(s);
+      exit = EditField(p, CurrentField);
+      CurrentField += FieldStep(exit);
+      if (CurrentField < first(s)) CurrentField = last(s);
+      if (CurrentField > last(s)) CurrentField = first(s);
     } else {
       // A screen without fields waits for Page Up, Page Down or Escape.
-      for (;;) {
-        Key k = WaitKey(p);
-        if (k.IsExtended(scan::kPageUp)) {
-          if (s != 1) st.entry.PageBack = -1;
-          break;
-        }
-        if (k.IsExtended(scan::kPageDown)) {
-          if (s != 1) st.entry.PageForward = 1;
-          break;
-        }
-        if (k.Is(keys::kEscape)) {
-          st.EscapeFlag = 1;
-          break;
-        }
-      }
+      exit = WaitOnEmptyScreen(p, s);
     }
-    if (st.EscapeFlag == 1) {
-      st.EscapeFlag = 0;
-      return;
-    }
-    if (st.entry.ScreenCount == 1) {
-      st.entry.PageBack = 0;
-      st.entry.PageForward = 0;
-      continue;
-    }
-    if (st.entry.PageBack == -1 || st.entry.PageForward == 1) {
-      s = s + st.entry.PageBack + st.entry.PageForward;
+    if (exit == FieldExit::kEscape) return;
+    // A form of one screen stays on it: Page Up and Page Down only store.
+    if (st.entry.ScreenCount == 1) continue;
+    if (exit == FieldExit::kPageUp || exit == FieldExit::kPageDown) {
+      s += exit == FieldExit::kPageUp ? -1 : 1;
       if (s > st.entry.ScreenCount) s = st.entry.FirstScreen;
       if (s < st.entry.FirstScreen) s = st.entry.ScreenCount;
-      st.entry.PageBack = 0;
-      st.entry.PageForward = 0;
       SAY(p, s);
-      if (first(s) > 0) st.entry.CurrentField = first(s);
+      if (first(s) > 0) CurrentField = first(s);
     }
   }
 }

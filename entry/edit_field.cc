@@ -5,7 +5,6 @@
 #include "core/program.h"
 #include "core/return_file.h"
 #include "forms/content_rules.h"
-#include "core/get_entry.h"
 
 namespace vantrel {
 
@@ -27,13 +26,13 @@ std::string StoredForm(const FieldParam& f, std::string_view result, bool* minus
   return value;
 }
 
-void EditField(Program& p, int n) {
+FieldExit EditField(Program& p, int n) {
   const FieldParam& f = ReadFieldParam(p, n);
   const std::string allowed = AllowedFor(f.typeCode);
   const std::string value = StripTrailing(ReadField(p, n));
-  const std::string result = GetEntry(p, f.row, f.col, allowed, f.length, f.minLength, value);
+  const Entry entry = GetEntry(p, f.row, f.col, allowed, f.length, f.minLength, value);
   bool moved = false;
-  std::string stored = StoredForm(f, result, &moved);
+  std::string stored = StoredForm(f, entry.text, &moved);
   if (moved) {
     Colour(p, 7, 0);
     PrintAt(p, f.row, f.col, StripTrailing(stored));
@@ -46,6 +45,7 @@ void EditField(Program& p, int n) {
     Beep(p);
     Continue(p, message);
   }
+  return entry.exit;
 }
 
 }  // namespace vantrel

@@ -130,20 +130,16 @@ DetailsResult GetCustomerDetails(Program& p, CustomerDetails& out, CustomerFile&
     PrintAt(p, 23, 1, Blanks(70));
     Colour(p, d.colour);
     PrintAt(p, 23, 1, d.prompt);
-    std::string text;
+    Entry entry{"", FieldExit::kStay};
     // F4 and Page Up/Down leave the editor without its length check: a
     // detail the host needs is asked again until it is long enough.
     do {
-      text = GetEntry(p, 23, d.col, Allowed(d), d.maxLength, d.minLength, text);
-      st.entry.PageBack = 0;
-      st.entry.PageForward = 0;
-    } while (st.EscapeFlag != 1 && static_cast<int>(text.size()) < d.minLength);
+      entry = GetEntry(p, 23, d.col, Allowed(d), d.maxLength, d.minLength, entry.text);
+    } while (entry.exit != FieldExit::kEscape &&
+             static_cast<int>(entry.text.size()) < d.minLength);
     Colour(p, d.colour);
-    if (st.EscapeFlag == 1) {
-      st.EscapeFlag = 0;
-      return DetailsResult::kEscaped;
-    }
-    out.*(d.field) = text;
+    if (entry.exit == FieldExit::kEscape) return DetailsResult::kEscaped;
+    out.*(d.field) = entry.text;
   }
   FillNightPhone(out);
   PrintAt(p, 23, 1, Blanks(70));

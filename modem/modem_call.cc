@@ -196,17 +196,12 @@ class ModemCall {
 bool ModemCall::AskPort() {
   port_.Close();
   PrintAt(p_, 23, 1, "What COM Port is Your Modem Attached to (1/2): ");
-  std::string digit = "1";
+  Entry digit{"1", FieldExit::kStay};
   do {
-    digit = GetEntry(p_, 23, 48, "12", 1, 1, digit);
-    st().entry.PageBack = 0;
-    st().entry.PageForward = 0;
-  } while (st().EscapeFlag != 1 && digit.size() != 1);
-  if (st().EscapeFlag == 1) {
-    st().EscapeFlag = 0;
-    return false;
-  }
-  st().modem.PortNumber = digit[0] - '0';
+    digit = GetEntry(p_, 23, 48, "12", 1, 1, digit.text);
+  } while (digit.exit != FieldExit::kEscape && digit.text.size() != 1);
+  if (digit.exit == FieldExit::kEscape) return false;
+  st().modem.PortNumber = digit.text[0] - '0';
   return true;
 }
 

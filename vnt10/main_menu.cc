@@ -37,19 +37,18 @@ void AddReturn(Program& p) {
   }
   Colour(p, 9, 0);
   PrintAt(p, 14, 28, "New Primary SSN:");
-  std::string ssn;
+  Entry ssn{"", FieldExit::kStay};
   // A number left with F4 or Page Up/Down before its nine digits are typed is
   // asked for again: a return file is named after all nine.
   do {
-    ssn = GetEntry(p, 14, 45, "0123456789", 9, 9, ssn);
-  } while (st.EscapeFlag != 1 && ssn.size() < 9);
+    ssn = GetEntry(p, 14, 45, "0123456789", 9, 9, ssn.text);
+  } while (ssn.exit != FieldExit::kEscape && ssn.text.size() < 9);
   Colour(p, 7, 0);
-  if (st.EscapeFlag == 1) {
+  if (ssn.exit == FieldExit::kEscape) {
     BlankAt(p, 14, 28, 30);
-    st.EscapeFlag = 0;
     return;
   }
-  const std::string name = NewReturnName(ssn);
+  const std::string name = NewReturnName(ssn.text);
 
   bool listed = false;
   for (int k = 1; k <= st.ReturnCount; ++k)
@@ -62,9 +61,10 @@ void AddReturn(Program& p) {
     PrintAt(p, 15, 28, "File Already Exists!");
     Beep(p);
     PrintAt(p, 16, 28, "Edit File? (Y/N):");
-    std::string answer = GetEntry(p, 16, 46, "YN", 1, 1, "Y");
+    // The answer is the letter standing when the field is left, however it
+    // is left: Escape on the "Y" offered edits the return.
+    const std::string answer = GetEntry(p, 16, 46, "YN", 1, 1, "Y").text;
     if (answer != "Y") {
-      st.EscapeFlag = 0;
       for (int r = 14; r <= 16; ++r) BlankAt(p, r, 28, 30);
       return;
     }
