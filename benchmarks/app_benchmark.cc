@@ -118,20 +118,14 @@ void MeasureSay(benchmark::State& state, bool alternate) {
   Program& p = t.program;
   CreateReturn(p, "12345678.9RT");
   const FormCell& f1040 = FormTable()[0];
-  for (int s = 0; s < f1040.screenCount; ++s) {
-    const auto& sc = f1040.screens[static_cast<std::size_t>(s)];
-    p.st.entry.ScreenRecord[s + 1] = sc.record;
-    p.st.entry.FirstField[s + 1] = sc.first;
-    p.st.entry.LastField[s + 1] = sc.last;
-  }
-  SAY(p, 1);
+  SAY(p, f1040, 1, 1);
   t.sink.terminal().Present(p.screen());
   t.sink.Drain();
   long bytes = 0, screens = 0;
   int s = 1;
   for (auto _ : state) {
     if (alternate) s = s % 2 + 1;
-    SAY(p, s);
+    SAY(p, f1040, 1, s);
     t.sink.terminal().Present(p.screen());
     bytes += t.sink.Drain();
     ++screens;

@@ -28,24 +28,11 @@ struct ModemState {
   int PortNumber = 0;  // 1 or 2 once asked
 };
 
-// What the data-entry loop keeps between its procedures: the screen table of the form being entered, the places of
-// the grid cells and the labels of the W-2 grid.
+// What data entry keeps for the run: the places of the grid cells.
 struct DataEntryState {
   // Grid positions (cells 1 to 35).
   OneBased<int, 35> GridRow;
   OneBased<int, 35> GridCol;
-
-  // Screen table of the form being entered (entries 1 to 12).
-  OneBased<int, 12> ScreenRecord;
-  OneBased<int, 12> FirstField;
-  OneBased<int, 12> LastField;
-  int ScreenCount = 0;
-  int FirstScreen = 1;
-  int CurrentField = 0;
-
-  // W-2 grid labels (1 to 30).
-  OneBased<std::string, 30> W2Label;
-  int W2CopyCount = 0;
 };
 
 struct ProgramState {

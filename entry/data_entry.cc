@@ -1,13 +1,17 @@
 // Data-entry screens and page navigation.  See data_entry.h.
 #include "entry/data_entry.h"
 
+#include "core/colours.h"
 #include "core/field_params.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/edit_field.h"
+#include "forms/form_table.h"
 
 namespace vantrel {
 namespace {
+
+constexpr int kFirstScreen = 1;
 
 // The field a move leads to, counted from the field left.
 int FieldStep(FieldExit exit) {
@@ -27,17 +31,30 @@ FieldExit WaitOnEmptyScreen(Program& p, int s) {
   }
 }
 
+// The texts a statement's screen shows beside its picture: the W-2's
+// locality and the W-2P's control number.
+void ShowStatementTexts(Program& p, int statementKind) {
+  Colour(p, 3, 0);
+  if (statementKind == 1) {
+    PrintAt(p, 22, 49, " Name of Locality....[");
+    PrintAt(p, 22, 80, "]");
+  } else if (statementKind == 3) {
+    PrintAt(p, 4, 1, "Control #....[");
+    PrintAt(p, 4, 29, "]");
+  }
+  Colour(p, 7, 0);
+}
+
 }  // namespace
 
-void SAY(Program& p, int s) {
-  const ProgramState& st = p.st;
+void SAY(Program& p, const FormCell& cell, int copy, int s) {
+  const FormScreen screen = CopyScreen(cell, s - 1, copy);
   Colour(p, 3, 0);
   p.screen().Clear();
-  ShowScreen(p, st.entry.ScreenRecord[s]);
+  ShowScreen(p, screen.record);
   Colour(p, 7, 0);
-  const int first = st.entry.FirstField[s];
-  if (first > 0) {
-    for (int f = first; f <= st.entry.LastField[s]; ++f) {
+  if (screen.first > 0) {
+    for (int f = screen.first; f <= screen.last; ++f) {
       const FieldParam& fp = ReadFieldParam(p, f);
       PrintAt(p, fp.row, fp.col, ReadField(p, f));
     }
@@ -49,34 +66,34 @@ void SAY(Program& p, int s) {
   p.screen().Print("ESCAPE ");
   Colour(p, 2, 0);
   p.screen().Print("to go back to previous menu.");
+  if (cell.kind == CellKind::kStatement) ShowStatementTexts(p, cell.statementKind);
 }
 
-void OBTAIN(Program& p, int s) {
-  ProgramState& st = p.st;
-  auto first = [&](int sc) { return st.entry.FirstField[sc]; };
-  auto last = [&](int sc) { return st.entry.LastField[sc]; };
-  int& CurrentField = st.entry.CurrentField;
-  CurrentField = first(s);
+void OBTAIN(Program& p, const FormCell& cell, int copy) {
+  const int ScreenCount = CopyScreenCount(cell);
+  int s = kFirstScreen;
+  FormScreen screen = CopyScreen(cell, s - 1, copy);
+  int CurrentField = screen.first;
   for (;;) {
     FieldExit exit = FieldExit::kStay;
-    if (first(s) > 0) {
+    if (screen.first > 0) {
       exit = EditField(p, CurrentField);
       CurrentField += FieldStep(exit);
-      if (CurrentField < first(s)) CurrentField = last(s);
-      if (CurrentField > last(s)) CurrentField = first(s);
+      if (CurrentField < screen.first) CurrentField = screen.last;
+      if (CurrentField > screen.last) CurrentField = screen.first;
     } else {
-      // A screen without fields waits for Page Up, Page Down or Escape.
       exit = WaitOnEmptyScreen(p, s);
     }
     if (exit == FieldExit::kEscape) return;
     // A form of one screen stays on it: Page Up and Page Down only store.
-    if (st.entry.ScreenCount == 1) continue;
+    if (ScreenCount == 1) continue;
     if (exit == FieldExit::kPageUp || exit == FieldExit::kPageDown) {
       s += exit == FieldExit::kPageUp ? -1 : 1;
-      if (s > st.entry.ScreenCount) s = st.entry.FirstScreen;
-      if (s < st.entry.FirstScreen) s = st.entry.ScreenCount;
-      SAY(p, s);
-      if (first(s) > 0) CurrentField = first(s);
+      if (s > ScreenCount) s = kFirstScreen;
+      if (s < kFirstScreen) s = ScreenCount;
+      SAY(p, cell, copy, s);
+      screen = CopyScreen(cell, s - 1, copy);
+      if (screen.first > 0) CurrentField = screen.first;
     }
   }
 }

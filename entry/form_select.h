@@ -5,10 +5,18 @@
 
 #include <string>
 
+#include "platform/one_based.h"
+
 namespace vantrel {
 
 struct Program;
 struct ProgramState;
+struct FormCell;
+
+// The labels of the statement grid, one per copy (a statement has at most
+// 30 copies).
+inline constexpr int kMostStatementCopies = 30;
+using StatementLabels = OneBased<std::string, kMostStatementCopies>;
 
 // Cells 1-35: rows 6-12, columns 1, 17, 33, 49, 65.
 void FillGridPositions(ProgramState& st);
@@ -21,8 +29,11 @@ std::string W2LabelText(int n, bool hasData);
 // Whether any field from `first` to `last` of the open return holds data.
 bool CopyHasData(const Program& p, int first, int last);
 
-void SAYW2Select(Program& p);
-void W2Select(Program& p, int kind);
+// The statement grid: labels 1 to `W2CopyCount`, label 1 highlighted.
+void SAYW2Select(Program& p, const StatementLabels& W2Label, int W2CopyCount);
+// The grid of the statement of `cell` (a statement cell of the form table);
+// returns on Escape with the form grid drawn again.
+void W2Select(Program& p, const FormCell& cell);
 
 // The grid moves, with wrapping (cells numbered from 1, five to a row).
 int FormGridUp(int cell, int cells);

@@ -113,12 +113,20 @@ constexpr std::array<StatementKind, 3> kStatements = {{
 const std::array<FormCell, kGridCells>& FormTable() { return kTable; }
 
 FormScreen CopyScreen(const FormCell& cell, int s, int copy) {
+  if (cell.kind == CellKind::kStatement) {
+    const StatementKind& k = StatementKinds()[static_cast<std::size_t>(cell.statementKind - 1)];
+    return {k.screen, StatementFirstField(k, copy), StatementLastField(k, copy)};
+  }
   FormScreen sc = cell.screens[static_cast<std::size_t>(s)];
   if (sc.first == 0) return sc;
   int shift = (copy - 1) * cell.stride;
   sc.first += shift;
   sc.last += shift;
   return sc;
+}
+
+int CopyScreenCount(const FormCell& cell) {
+  return cell.kind == CellKind::kStatement ? 1 : cell.screenCount;
 }
 
 const std::array<StatementKind, 3>& StatementKinds() { return kStatements; }

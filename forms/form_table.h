@@ -49,8 +49,12 @@ const std::array<FormCell, kGridCells>& FormTable();
 
 // The field range of screen `s` (0-based index into cell.screens) for copy
 // `copy` (1-based): copy 1's range moved up by (copy - 1) * stride.  A screen
-// without fields keeps 0 and 0.
+// without fields keeps 0 and 0.  A statement cell's copy has one screen
+// (s == 0): its statement's screen with the copy's fields.
 FormScreen CopyScreen(const FormCell& cell, int s, int copy);
+// The number of screens one copy of the cell is entered on: the form's
+// screens, or 1 for a statement.
+int CopyScreenCount(const FormCell& cell);
 
 // The statements of the W-2 grid.
 struct StatementKind {

@@ -101,7 +101,10 @@ void EditReturn(Program& p) {
   ProgramState& st = p.st;
   if (st.ReturnCount > 0) {
     EditRec(p);
-    if (st.EscapeFlag != 1) FormSelect(p);
+    if (st.EscapeFlag != 1) {
+      FormSelect(p);
+      st.Highlight = kFirstRow;
+    }
     st.EscapeFlag = 0;
   }
   CloseReturn(p);
