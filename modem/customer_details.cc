@@ -122,8 +122,8 @@ void CustomerFile::Remove() {
   path_.clear();
 }
 
-DetailsResult GetCustomerDetails(Program& p, CustomerDetails& out, CustomerFile& file) {
-  ProgramState& st = p.st;
+DetailsResult GetCustomerDetails(Program& p, std::string_view xmitName, CustomerDetails& out,
+                                 CustomerFile& file) {
   out = CustomerDetails{};
   Colour(p, 11, 0);
   for (const DetailPrompt& d : kPrompts) {
@@ -143,7 +143,7 @@ DetailsResult GetCustomerDetails(Program& p, CustomerDetails& out, CustomerFile&
   }
   FillNightPhone(out);
   PrintAt(p, 23, 1, Blanks(70));
-  const std::string name = RelatedName(st.CurrentReturn, "CL");
+  const std::string name = RelatedName(xmitName, "CL");
   if (!file.Create(p.PathOf(name), CustomerFileText(out, p.io.clock.Now())))
     return DetailsResult::kFileFailed;
   return DetailsResult::kTaken;

@@ -72,8 +72,9 @@ enum class CallEnd { kFinished, kEscaped };
 
 class ModemCall {
  public:
-  ModemCall(Program& p, const ModemSettings& settings, const CustomerDetails& details)
-      : p_(p), port_(p.io.serial), settings_(settings), details_(details) {}
+  ModemCall(Program& p, std::string_view xmitName, const ModemSettings& settings,
+            const CustomerDetails& details)
+      : p_(p), port_(p.io.serial), xmitName_(xmitName), settings_(settings), details_(details) {}
 
   // Steps from the port question to the log off.  Port failures leave it as
   // PortFault.
@@ -186,6 +187,7 @@ class ModemCall {
 
   Program& p_;
   SerialPort& port_;
+  const std::string_view xmitName_;
   const ModemSettings& settings_;
   const CustomerDetails& details_;
   ReplyBuffer reply_;
@@ -350,7 +352,7 @@ void ModemCall::SendReturn() {
   StateText(kXmitRetText);
   Pause();
   Show();
-  const std::string name = RelatedName(st().CurrentReturn, "XT");
+  const std::string name = RelatedName(xmitName_, "XT");
   Send(name + "\r");
   Pause();
   Show();
@@ -367,7 +369,7 @@ void ModemCall::SendCustomerFile() {
   Discard();
   Pause();
   Show();
-  const std::string name = RelatedName(st().CurrentReturn, "CL");
+  const std::string name = RelatedName(xmitName_, "CL");
   SendLine(name);
   Pause();
   Show();
@@ -473,9 +475,8 @@ struct CallGuard {
 
 }  // namespace
 
-void TransmitReturn(Program& p) {
+bool TransmitReturn(Program& p, std::string_view xmitName) {
   ProgramState& st = p.st;
-  st.XmitSucceeded = 0;
   st.modem = ModemState{};
   Colour(p, colours::kNormal);
   PrintAt(p, 24, 1, Blanks(70));
@@ -486,24 +487,24 @@ void TransmitReturn(Program& p) {
   ModemSettings settings;
   if (std::string problem = LoadModemSettings(p.dir, settings); !problem.empty()) {
     Continue(p, problem);
-    return;
+    return false;
   }
   if (std::string warning = SettingsExposureWarning(p.dir); !warning.empty())
     Continue(p, warning);
 
   CustomerDetails details;
   CustomerFile customerFile;  // removed on every way out of this function
-  const DetailsResult taken = GetCustomerDetails(p, details, customerFile);
-  if (taken == DetailsResult::kEscaped) return;
+  const DetailsResult taken = GetCustomerDetails(p, xmitName, details, customerFile);
+  if (taken == DetailsResult::kEscaped) return false;
   CallGuard guard{p};
   if (taken == DetailsResult::kFileFailed) {
     HandlePortFault(p, PortFault{SerialError::kOther},
-                    "Cannot write the customer file " + RelatedName(st.CurrentReturn, "CL") + ".");
-    return;
+                    "Cannot write the customer file " + RelatedName(xmitName, "CL") + ".");
+    return false;
   }
 
   ArmTick(p);
-  ModemCall call(p, settings, details);
+  ModemCall call(p, xmitName, settings, details);
   for (;;) {
     try {
       call.FromPortQuestion();
@@ -512,7 +513,7 @@ void TransmitReturn(Program& p) {
       if (!HandlePortFault(p, f)) break;
     }
   }
-  st.XmitSucceeded = call.firstSent && call.secondSent ? 1 : 0;
+  return call.firstSent && call.secondSent;
 }
 
 }  // namespace vantrel

@@ -28,9 +28,16 @@ std::string TwoDigits(int n) {
 
 enum class EntryState { kReady, kSent, kNoReturn };
 
-void HelpLines(Program& p) {
+// The word of the help line: "Use Cursor Keys to Highlight Return to print".
+std::string_view ActionWord(XmitPurpose purpose) {
+  return purpose == XmitPurpose::kPrint ? "print" : "Xmit";
+}
+
+void HelpLines(Program& p, XmitPurpose purpose) {
   Colour(p, colours::kHelp);
-  PrintAt(p, 24, 1, "Use Cursor Keys to Highlight Return to " + p.st.ActionWord + " then Press ");
+  PrintAt(p, 24, 1,
+          "Use Cursor Keys to Highlight Return to " + std::string(ActionWord(purpose)) +
+              " then Press ");
   Colour(p, colours::kBright);
   p.screen().Print("Enter/Return.");
   Colour(p, colours::kHelp);
@@ -42,9 +49,7 @@ void HelpLines(Program& p) {
 }
 
 void BackToMenu(Program& p) {
-  p.st.EscapeFlag = 1;
   Colour(p, colours::kPlain);
-  p.st.Highlight = 8;
   SAYMainMenu(p);
 }
 
@@ -67,33 +72,27 @@ std::string XmitStatusText(std::string_view stampDate) {
   return " Xmitted on " + d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 2);
 }
 
-void xmitrec(Program& p) {
+std::optional<std::string> xmitrec(Program& p, XmitPurpose purpose) {
   ProgramState& st = p.st;
-  if (st.ReturnCount == 0) {
-    // Nothing is shown, but nothing was picked either: reported as a back-out
-    // so that the caller does not print or send a CurrentReturn left over
-    // from an earlier action.
-    st.EscapeFlag = 1;
-    return;
-  }
+  if (st.ReturnCount == 0) return std::nullopt;
 
   ScanXmitFiles(p);
   if (st.XmitCount == 0) {
     // The files went away since the menu counted them: nothing to choose.
     Continue(p, "No Transmission Files Found.");
     BackToMenu(p);
-    return;
+    return std::nullopt;
   }
 
   OneBased<EntryState, kMaxListed> state;
   for (auto& s : state) s = EntryState::kReady;
-  st.Highlight = kFirstRow;
+  int highlight = kFirstRow;
 
   p.screen().Clear();
   Colour(p, colours::kNormal);
   ShowTitleBar(p);
   ShowBottomLine(p);
-  HelpLines(p);
+  HelpLines(p, purpose);
   Colour(p, colours::kNormal);
   for (int k = 1; k <= st.XmitCount; ++k) {
     Colour(p, k == 1 ? colours::kSelected : colours::kNormal);
@@ -112,8 +111,8 @@ void xmitrec(Program& p) {
   for (;;) {
     Key key = WaitKey(p);
     if (key.Is(keys::kEnter)) {
-      const int k = st.Highlight - 4;
-      const bool forPrint = st.PrintingFlag > 0;
+      const int k = highlight - 4;
+      const bool forPrint = purpose == XmitPurpose::kPrint;
       if (state[k] == EntryState::kSent && !forPrint) {
         Beep(p);
         continue;
@@ -122,21 +121,20 @@ void xmitrec(Program& p) {
         // Its return could not be stamped as sent: refuse before dialling.
         Continue(p, "Cannot open the return file " +
                         RelatedName(StripTrailing(st.XmitList[k]), "RT") + "; it cannot be sent.");
-        HelpLines(p);
+        HelpLines(p, purpose);
         Colour(p, colours::kPlain);
         continue;
       }
-      st.CurrentReturn = StripTrailing(st.XmitList[k]);
-      return;
+      return StripTrailing(st.XmitList[k]);
     }
     if (key.Is(keys::kEscape)) {
       BackToMenu(p);
-      return;
+      return std::nullopt;
     }
-    const int to = VerticalMove(key, st.Highlight, kFirstRow, lastRow);
+    const int to = VerticalMove(key, highlight, kFirstRow, lastRow);
     if (to != 0) {
       // Only the names are redrawn: the status texts stay as written.
-      MoveHighlight(st.Highlight, to, drawName);
+      MoveHighlight(highlight, to, drawName);
       Colour(p, colours::kPlain);
     }
   }

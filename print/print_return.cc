@@ -78,9 +78,9 @@ void ShowPrintError(Program& p, const PrintFault& fault) {
 
 }  // namespace print
 
-void PrintReturn(Program& p) {
-  const std::string xmitName = RelatedName(p.st.CurrentReturn, "XT");
-  const std::string returnName = RelatedName(p.st.CurrentReturn, "RT");
+void PrintReturn(Program& p, std::string_view chosen) {
+  const std::string xmitName = RelatedName(chosen, "XT");
+  const std::string returnName = RelatedName(chosen, "RT");
   if (!OpenReturn(p, returnName)) {
     std::error_code ec;
     const int number = std::filesystem::exists(p.PathOf(returnName), ec) ? print::faults::kFileAccess

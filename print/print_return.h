@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "print/print_fault.h"
 
@@ -12,10 +13,10 @@ namespace vantrel {
 
 struct Program;
 
-// `PrintReturn`: prints the return whose transmission file CurrentReturn
-// names (the return file beside it gives Form 8453 its values).  Leaves the
-// printer closed; the menu closes the return file.
-void PrintReturn(Program& p);
+// `PrintReturn`: prints the return of transmission file `xmitName` (the
+// return file beside it gives Form 8453 its values).  Leaves the printer
+// closed; the menu closes the return file.
+void PrintReturn(Program& p, std::string_view xmitName);
 
 namespace print {
 

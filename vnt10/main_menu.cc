@@ -170,7 +170,6 @@ void ValidateReturn(Program& p) {
     st.EscapeFlag = 0;
     return;
   }
-  st.ActionWord = "validate";
   EditRec(p);
   if (st.EscapeFlag != 1) {
     st.ErrorCount = 0;
@@ -198,19 +197,14 @@ void PrintAction(Program& p) {
     Beep(p);
     return;
   }
-  st.PrintingFlag = 1;
-  st.ActionWord = "print";
-  xmitrec(p);
-  if (st.EscapeFlag != 1) {
-    PrintReturn(p);
+  if (const std::optional<std::string> chosen = xmitrec(p, XmitPurpose::kPrint)) {
+    PrintReturn(p, *chosen);
     CloseReturn(p);
     p.io.printer.Close();
   } else if (st.ReturnCount <= 0) {
     // No return on the list: the file list was not shown, nothing to print.
     Beep(p);
   }
-  st.EscapeFlag = 0;
-  st.PrintingFlag = 0;
   st.Highlight = kFirstRow;
   SAYMainMenu(p);
 }
@@ -224,12 +218,9 @@ void TransmitAction(Program& p) {
     st.EscapeFlag = 0;
     return;
   }
-  st.ActionWord = "Xmit";
-  xmitrec(p);
-  if (st.EscapeFlag != 1) {
-    TransmitReturn(p);
-    if (st.XmitSucceeded == 1) {
-      if (!WriteXmitStamp(p, StripTrailing(st.XmitList[st.Highlight - 4]), p.io.clock.Now()))
+  if (const std::optional<std::string> chosen = xmitrec(p, XmitPurpose::kTransmit)) {
+    if (TransmitReturn(p, *chosen)) {
+      if (!WriteXmitStamp(p, *chosen, p.io.clock.Now()))
         Continue(p, "The return was sent, but its return file could not be marked as sent.");
       PrintAt(p, 23, 1, Blanks(70));
       MenuHelpLines(p);
