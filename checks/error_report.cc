@@ -57,10 +57,11 @@ void ScreenReport(Program& p, const std::vector<std::string>& errors) {
 }
 
 // Sends the report to LPT1; the first failure ends the job.
-PrinterError PrintReport(Program& p, const std::vector<std::string>& errors) {
+PrinterError PrintReport(Program& p, std::string_view returnName,
+                         const std::vector<std::string>& errors) {
   Printer& printer = p.io.printer;
   if (PrinterError e = printer.Open(); e != PrinterError::kNone) return e;
-  std::string job = "Errors Encountered for Tax Return File: " + p.st.CurrentReturn + "\r\n";
+  std::string job = "Errors Encountered for Tax Return File: " + std::string(returnName) + "\r\n";
   job += std::string(79, '=') + "\r\n";
   for (const std::string& m : errors) job += m + "\r\n";
   job += '\f';
@@ -84,8 +85,8 @@ void ShowPrinterFailure(Program& p, PrinterError e, const std::string& errorFile
 
 }  // namespace
 
-void ErrorReport(Program& p, const std::vector<std::string>& errors) {
-  const std::string errorFile = ErrorFileName(p.st.CurrentReturn);
+void ErrorReport(Program& p, std::string_view returnName, const std::vector<std::string>& errors) {
+  const std::string errorFile = ErrorFileName(returnName);
   Colour(p, colours::kPlain);
   PrintAt(p, 20, 20, "Print Errors Encountered to (S)creen or (P)rinter");
   Colour(p, colours::kWarning);
@@ -109,7 +110,7 @@ void ErrorReport(Program& p, const std::vector<std::string>& errors) {
       return;
     }
     if (c == 'P') {
-      const PrinterError e = PrintReport(p, errors);
+      const PrinterError e = PrintReport(p, returnName, errors);
       if (e != PrinterError::kNone) {
         ShowPrinterFailure(p, e, errorFile);
         SAYMainMenu(p);

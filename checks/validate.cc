@@ -25,20 +25,17 @@ std::string TwoDigits(int a, int b, int c) {
 
 }  // namespace
 
-std::vector<std::string> CheckOpenReturn(Program& p, int formType) {
-  ProgramState& st = p.st;
-  st.ErrorCount = 0;
+CheckOutcome CheckOpenReturn(Program& p, int formType) {
+  const std::string& returnName = CurrentReturn(p);
   PrintAt(p, kCountRow, 1, "Number of Errors Encountered:   0");
 
   const CheckResult run = CheckReturn(p.fieldParams, p.channel, formType, [&](int count) {
     PrintAt(p, kCountRow, kCountCol, std::to_string(count));
   });
-  st.ErrorCount = static_cast<int>(run.errors.size());
-
   if (run.writeFailed)
-    Continue(p, "Cannot write the street and city back into " + st.CurrentReturn + ".");
-  const std::string name = ErrorFileName(st.CurrentReturn);
-  if (st.ErrorCount > 0) {
+    Continue(p, "Cannot write the street and city back into " + returnName + ".");
+  const std::string name = ErrorFileName(returnName);
+  if (!run.errors.empty()) {
     std::string reason;
     if (!WriteErrorFile(p.PathOf(name), run.errors, &reason))
       Continue(p, "Cannot write the error file " + name + ": " + reason + ".");
@@ -47,7 +44,7 @@ std::vector<std::string> CheckOpenReturn(Program& p, int formType) {
     // no longer tells the truth about a return that now passes.
     DeleteErrorFile(p.PathOf(name));
   }
-  return run.errors;
+  return {run.errors};
 }
 
 void StampBuildTime(Program& p) {

@@ -55,9 +55,6 @@ struct ProgramState {
   OneBased<std::string, 6> MenuItem;  // 32 characters each
   int Highlight = 0;
   int EscapeFlag = 0;
-  std::string CurrentReturn;
-  int FormType = 0;
-  int ErrorCount = 0;
   int InsertMode = 0;
 
   // The form list built at start-up (entries 1 to 35).

@@ -86,6 +86,7 @@ bool ReturnChannel::Create(const std::filesystem::path& path) {
   if (int e = RenameWithoutReplacing(temp, path)) return abandon(e);
   SyncFolder(path.parent_path());
   fd_ = fd;
+  name_ = path.filename().string();
   return true;
 }
 
@@ -106,12 +107,14 @@ bool ReturnChannel::Open(const std::filesystem::path& path) {
                 std::to_string(returnfile::kFileSize));
   }
   fd_ = fd;
+  name_ = path.filename().string();
   return true;
 }
 
 void ReturnChannel::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  name_.clear();
 }
 
 std::string ReturnChannel::ReadBytes(int position, int length) const {
@@ -160,6 +163,8 @@ std::string ReturnFileFailure(const Program& p, std::string_view verb, std::stri
 }
 
 void CloseReturn(Program& p) { p.channel.Close(); }
+
+const std::string& CurrentReturn(const Program& p) { return p.channel.Name(); }
 
 std::string ReadField(const Program& p, int n) {
   const FieldParam& f = ReadFieldParam(p, n);

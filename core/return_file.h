@@ -33,6 +33,8 @@ class ReturnChannel {
   bool Open(const std::filesystem::path& path);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // The file name of the open file ("12345678.9RT"); empty when none is open.
+  const std::string& Name() const { return name_; }
   // Why the last Create, Open or write failed, in the system's words
   // ("Permission denied") or as the damage found; empty after a success.
   const std::string& FailReason() const { return failReason_; }
@@ -55,6 +57,7 @@ class ReturnChannel {
   int Injected(std::string_view step) const { return injectFault ? injectFault(step) : 0; }
 
   int fd_ = -1;
+  std::string name_;
   std::string failReason_;
 };
 
@@ -73,6 +76,9 @@ bool OpenReturn(Program& p, std::string_view name);
 // (`verb` "create" or "open").
 std::string ReturnFileFailure(const Program& p, std::string_view verb, std::string_view name);
 void CloseReturn(Program& p);
+// `CurrentReturn`: the name of the return being worked on, the open return
+// file; empty when none is open.
+const std::string& CurrentReturn(const Program& p);
 
 // `ReadField(n)`: the Length characters of field n; `WriteField(n, text)`.
 std::string ReadField(const Program& p, int n);

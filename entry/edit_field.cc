@@ -40,7 +40,7 @@ FieldExit EditField(Program& p, int n) {
   // A field the file did not take is said at once: the value on the screen
   // is not in the return, and the user must know before going on.
   if (!WriteField(p, n, stored)) {
-    std::string message = ReturnFileFailure(p, "write", p.st.CurrentReturn);
+    std::string message = ReturnFileFailure(p, "write", CurrentReturn(p));
     if (message.size() > 79) message.resize(79);
     Beep(p);
     Continue(p, message);

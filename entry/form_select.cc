@@ -112,7 +112,7 @@ void SAYFormSelect(Program& p) {
   Colour(p, 10, 0);
   PrintAt(p, 21, 22, "Current Editing: ");
   Colour(p, 15, 0);
-  p.screen().Print(st.CurrentReturn);
+  p.screen().Print(CurrentReturn(p));
   Colour(p, 3, 0);
   ShowBottomLine(p);
   DrawCell(p, 1, st.FormList[1], true);

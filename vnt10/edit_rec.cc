@@ -35,7 +35,6 @@ void EditRec(Program& p) {
         Continue(p, ReturnFileFailure(p, "open", name));
         continue;
       }
-      st.CurrentReturn = name;
       return;
     }
     if (key.Is(keys::kEscape)) {

@@ -68,7 +68,6 @@ void AddReturn(Program& p) {
       for (int r = 14; r <= 16; ++r) BlankAt(p, r, 28, 30);
       return;
     }
-    st.CurrentReturn = name;
     if (OpenReturn(p, name)) {
       FormSelect(p);
     } else {
@@ -81,7 +80,6 @@ void AddReturn(Program& p) {
     return;
   }
 
-  st.CurrentReturn = name;
   if (!CreateReturn(p, name)) {
     Continue(p, ReturnFileFailure(p, "create", name));
     SAYMainMenu(p);
@@ -131,27 +129,44 @@ int AskFormType(Program& p) {
   }
 }
 
-// Builds the transmission file of a return that passed its checks, with the
-// progress texts on row 23, and records it in XmitList so that "4" and "5"
-// find a file.  A file that cannot be written is shown and not recorded; an
-// earlier file of the return then stays as it was.
-void BuildTransmissionFile(Program& p) {
-  ProgramState& st = p.st;
+// Builds the transmission file of the open return, with the progress texts
+// on row 23.  A file that cannot be written is shown; an earlier file of the
+// return then stays as it was.  True when the file was written.
+bool BuildTransmissionFile(Program& p, int formType) {
   std::string reason;
-  const std::string name = XmitFileName(st.CurrentReturn);
-  if (!BuildXmitFile(p, st.FormType, &reason)) {
-    std::string message = "Xmit File " + name + " Could Not Be Written: " + reason;
-    if (message.size() > 79) message.resize(79);
-    Continue(p, message);
-    return;
-  }
-  // A rebuilt return keeps its one entry; the list holds at most 15 names
-  // (the menu only needs to know that there is a file).
+  if (BuildXmitFile(p, formType, &reason)) return true;
+  std::string message =
+      "Xmit File " + XmitFileName(CurrentReturn(p)) + " Could Not Be Written: " + reason;
+  if (message.size() > 79) message.resize(79);
+  Continue(p, message);
+  return false;
+}
+
+// Records a built transmission file in XmitList so that "4" and "5" find a
+// file.  A rebuilt return keeps its one entry; the list holds at most 15
+// names (the menu only needs to know that there is a file).
+void ListXmitFile(ProgramState& st, const std::string& name) {
   for (int i = 1; i <= st.XmitCount; ++i)
     if (StripTrailing(st.XmitList[i]) == name) return;
   if (st.XmitCount >= st.XmitList.size()) return;
   ++st.XmitCount;
   st.XmitList[st.XmitCount] = name;
+}
+
+// What "3" did with the picked return: the check run's messages, and
+// whether its transmission file was built.
+struct ValidateResult {
+  std::vector<std::string> errors;
+  bool built = false;
+};
+
+// Checks the open return as form type `formType`; a return that passes gets
+// its build stamp and its transmission file.
+ValidateResult CheckAndBuild(Program& p, int formType) {
+  CheckOutcome run = CheckOpenReturn(p, formType);
+  if (!run.Passed()) return {std::move(run.errors), false};
+  StampBuildTime(p);
+  return {{}, BuildTransmissionFile(p, formType)};
 }
 
 // "3": check a return and, when it passes, build its transmission file; a
@@ -163,8 +178,8 @@ void ValidateReturn(Program& p) {
     st.EscapeFlag = 0;
     return;
   }
-  int type = AskFormType(p);
-  if (type < 0) {
+  const int formType = AskFormType(p);
+  if (formType < 0) {
     st.Highlight = kFirstRow;
     SAYMainMenu(p);
     st.EscapeFlag = 0;
@@ -172,17 +187,14 @@ void ValidateReturn(Program& p) {
   }
   EditRec(p);
   if (st.EscapeFlag != 1) {
-    st.ErrorCount = 0;
-    st.FormType = type;
-    const std::vector<std::string> errors = CheckOpenReturn(p, type);
-    if (st.ErrorCount < 1) {
-      StampBuildTime(p);
-      BuildTransmissionFile(p);
-      CloseReturn(p);
+    const std::string name = CurrentReturn(p);
+    const ValidateResult result = CheckAndBuild(p, formType);
+    CloseReturn(p);
+    if (result.built) ListXmitFile(st, XmitFileName(name));
+    if (result.errors.empty()) {
       SAYMainMenu(p);
     } else {
-      CloseReturn(p);
-      ErrorReport(p, errors);
+      ErrorReport(p, name, result.errors);
     }
   }
   st.Highlight = kFirstRow;

@@ -10,8 +10,8 @@ struct Program;
 
 void MainMenu(Program& p);
 
-// Picks an existing return: opens it as the return-file channel and sets
-// CurrentReturn, or sets EscapeFlag (the main menu already redrawn).
+// Picks an existing return: opens it as the return-file channel (its name
+// is then CurrentReturn), or sets EscapeFlag (the main menu already redrawn).
 void EditRec(Program& p);
 
 // The start-up sequence: title screens, data files, directory scan, form list,

@@ -267,7 +267,7 @@ bool BuildXmitFile(Program& p, int formType, std::string* reason) {
     // The texts are shown as they come, like the rest of the program's output.
     p.io.display.Present(p.io.screen);
   };
-  return BuildXmitFile(formType, image, p.fieldParams, p.PathOf(XmitFileName(p.st.CurrentReturn)),
+  return BuildXmitFile(formType, image, p.fieldParams, p.PathOf(XmitFileName(CurrentReturn(p))),
                        progress, reason);
 }
 

@@ -23,7 +23,6 @@ class EntryTest : public ::testing::Test {
     LoadFormList(t.p());
     FillGridPositions(t.p().st);
     ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
-    t.p().st.CurrentReturn = "12345678.9RT";
   }
   // Keys that move the grid highlight from cell 1 to cell c.
   static std::string To(int c) {
