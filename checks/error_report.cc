@@ -6,7 +6,6 @@
 #include "checks/error_file.h"
 #include "checks/validate.h"
 #include "core/colours.h"
-#include "core/menu_screen.h"
 #include "core/program.h"
 
 namespace vantrel {
@@ -96,16 +95,12 @@ void ErrorReport(Program& p, std::string_view returnName, const std::vector<std:
 
   for (;;) {
     const Key k = WaitKey(p);
-    if (k.Is(keys::kEscape)) {
-      // The error file stays until the next run of the return replaces it.
-      SAYMainMenu(p);
-      return;
-    }
+    // The error file stays until the next run of the return replaces it.
+    if (k.Is(keys::kEscape)) return;
     if (k.kind != Key::Kind::kChar) continue;
     const unsigned char c = UpperCase(k.ch);
     if (c == 'S') {
       ScreenReport(p, errors);
-      SAYMainMenu(p);
       DeleteErrorFile(p.PathOf(errorFile));
       return;
     }
@@ -113,10 +108,8 @@ void ErrorReport(Program& p, std::string_view returnName, const std::vector<std:
       const PrinterError e = PrintReport(p, returnName, errors);
       if (e != PrinterError::kNone) {
         ShowPrinterFailure(p, e, errorFile);
-        SAYMainMenu(p);
         return;
       }
-      SAYMainMenu(p);
       DeleteErrorFile(p.PathOf(errorFile));
       return;
     }

@@ -36,7 +36,7 @@ void StampBuildTime(Program& p);
 // Encountered to (S)creen or (P)rinter" and shows the list in the scrolling
 // window of rows 3 to 20 or prints it on LPT1; the error file is deleted
 // once the report is done.  Escape, or a printer that fails, keeps the error
-// file.  Ends with the main menu redrawn.
+// file.
 void ErrorReport(Program& p, std::string_view returnName, const std::vector<std::string>& errors);
 
 }  // namespace vantrel

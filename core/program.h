@@ -52,9 +52,6 @@ struct ProgramState {
   int XmitCount = 0;
   std::int32_t FreeBytes = 0;
 
-  OneBased<std::string, 6> MenuItem;  // 32 characters each
-  int Highlight = 0;
-  int EscapeFlag = 0;
   int InsertMode = 0;
 
   // The form list built at start-up (entries 1 to 35).

@@ -5,7 +5,6 @@
 
 #include "core/field_params.h"
 #include "core/highlight_list.h"
-#include "core/menu_screen.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/data_entry.h"
@@ -131,10 +130,7 @@ void FormSelect(Program& p) {
       if (highlight <= st.FormCount && EditForm(p, highlight)) highlight = 1;
       continue;
     }
-    if (k.Is(keys::kEscape)) {
-      SAYMainMenu(p);
-      return;
-    }
+    if (k.Is(keys::kEscape)) return;
     int to = MoveOf(k, highlight, cells, true);
     if (to == 0) {
       Colour(p, 7, 0);

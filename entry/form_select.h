@@ -22,6 +22,8 @@ using StatementLabels = OneBased<std::string, kMostStatementCopies>;
 void FillGridPositions(ProgramState& st);
 
 void SAYFormSelect(Program& p);
+// The form grid over the open return; returns when the user presses Escape
+// on it, leaving the grid on the screen for the caller to replace.
 void FormSelect(Program& p);
 
 // The 16-character label of statement copy n.

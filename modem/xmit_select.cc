@@ -4,7 +4,6 @@
 #include "core/colours.h"
 #include "core/directory_scan.h"
 #include "core/highlight_list.h"
-#include "core/menu_screen.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "core/screen_library.h"
@@ -48,9 +47,10 @@ void HelpLines(Program& p, XmitPurpose purpose) {
   p.screen().Print("to go back to previous menu.");
 }
 
-void BackToMenu(Program& p) {
+// Nothing picked: the caller's screen comes back.
+std::nullopt_t NothingPicked(Program& p) {
   Colour(p, colours::kPlain);
-  SAYMainMenu(p);
+  return std::nullopt;
 }
 
 // Reads the send date of the return behind a transmission file; kNoReturn
@@ -80,8 +80,7 @@ std::optional<std::string> xmitrec(Program& p, XmitPurpose purpose) {
   if (st.XmitCount == 0) {
     // The files went away since the menu counted them: nothing to choose.
     Continue(p, "No Transmission Files Found.");
-    BackToMenu(p);
-    return std::nullopt;
+    return NothingPicked(p);
   }
 
   OneBased<EntryState, kMaxListed> state;
@@ -127,10 +126,7 @@ std::optional<std::string> xmitrec(Program& p, XmitPurpose purpose) {
       }
       return StripTrailing(st.XmitList[k]);
     }
-    if (key.Is(keys::kEscape)) {
-      BackToMenu(p);
-      return std::nullopt;
-    }
+    if (key.Is(keys::kEscape)) return NothingPicked(p);
     const int to = VerticalMove(key, highlight, kFirstRow, lastRow);
     if (to != 0) {
       // Only the names are redrawn: the status texts stay as written.

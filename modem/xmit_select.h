@@ -25,8 +25,8 @@ enum class XmitPurpose { kPrint, kTransmit };
 // in its help line and lets the user pick one.  Returns the chosen file's
 // name, or nothing when the user escaped, when the files went away since
 // the menu counted them, or when there is no return at all (then nothing is
-// shown).  With nothing picked the main menu has been redrawn.  Leaves no
-// return file open.
+// shown).  Leaves no return file open; the list stays on the screen for the
+// caller to replace.
 std::optional<std::string> xmitrec(Program& p, XmitPurpose purpose);
 
 // The transmission stamp: the date as MMDDYY at byte 75 and the time as

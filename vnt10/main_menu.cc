@@ -4,16 +4,16 @@
 #include <filesystem>
 
 #include "checks/validate.h"
+#include "core/get_entry.h"
 #include "core/highlight_list.h"
-#include "core/menu_screen.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/form_select.h"
 #include "modem/modem_call.h"
 #include "modem/xmit_select.h"
 #include "print/print_return.h"
+#include "vnt10/menu_screen.h"
 #include "xmitfile/build_xmit_file.h"
-#include "core/get_entry.h"
 
 namespace vantrel {
 namespace {
@@ -28,12 +28,16 @@ std::string Pad32(std::string s) {
 
 void BlankAt(Program& p, int row, int col, std::size_t n) { PrintAt(p, row, col, Blanks(n)); }
 
+// What an action left on the screen: the menu as it was (a beep, a prompt
+// blanked again), or another screen, so that the menu draws itself anew.
+enum class MenuAfter { kUnchanged, kRedraw };
+
 // "1": add a return by its primary SSN.
-void AddReturn(Program& p) {
+MenuAfter AddReturn(Program& p) {
   ProgramState& st = p.st;
   if (st.ReturnCount >= 5) {
     Beep(p);
-    return;
+    return MenuAfter::kUnchanged;
   }
   Colour(p, 9, 0);
   PrintAt(p, 14, 28, "New Primary SSN:");
@@ -46,7 +50,7 @@ void AddReturn(Program& p) {
   Colour(p, 7, 0);
   if (ssn.exit == FieldExit::kEscape) {
     BlankAt(p, 14, 28, 30);
-    return;
+    return MenuAfter::kUnchanged;
   }
   const std::string name = NewReturnName(ssn.text);
 
@@ -66,46 +70,34 @@ void AddReturn(Program& p) {
     const std::string answer = GetEntry(p, 16, 46, "YN", 1, 1, "Y").text;
     if (answer != "Y") {
       for (int r = 14; r <= 16; ++r) BlankAt(p, r, 28, 30);
-      return;
+      return MenuAfter::kUnchanged;
     }
     if (OpenReturn(p, name)) {
       FormSelect(p);
     } else {
       Continue(p, ReturnFileFailure(p, "open", name));
-      SAYMainMenu(p);
     }
     CloseReturn(p);
-    st.EscapeFlag = 0;
-    st.Highlight = kFirstRow;
-    return;
+    return MenuAfter::kRedraw;
   }
 
   if (!CreateReturn(p, name)) {
     Continue(p, ReturnFileFailure(p, "create", name));
-    SAYMainMenu(p);
-    st.Highlight = kFirstRow;
-    return;
+    return MenuAfter::kRedraw;
   }
   ++st.ReturnCount;
   st.ReturnList[st.ReturnCount] = Pad32(name).substr(0, 12);
   FormSelect(p);
   CloseReturn(p);
-  st.EscapeFlag = 0;
-  st.Highlight = kFirstRow;
+  return MenuAfter::kRedraw;
 }
 
-// "2": edit a return picked from the list.
-void EditReturn(Program& p) {
-  ProgramState& st = p.st;
-  if (st.ReturnCount > 0) {
-    EditRec(p);
-    if (st.EscapeFlag != 1) {
-      FormSelect(p);
-      st.Highlight = kFirstRow;
-    }
-    st.EscapeFlag = 0;
-  }
+// "2": edit a return picked from the list (with no return, nothing happens).
+MenuAfter EditReturn(Program& p) {
+  if (p.st.ReturnCount <= 0) return MenuAfter::kUnchanged;
+  if (EditRec(p)) FormSelect(p);
   CloseReturn(p);
+  return MenuAfter::kRedraw;
 }
 
 // The form-type question of "3"; -1 on Escape.
@@ -171,43 +163,29 @@ ValidateResult CheckAndBuild(Program& p, int formType) {
 
 // "3": check a return and, when it passes, build its transmission file; a
 // failing return gets its error file and the report.
-void ValidateReturn(Program& p) {
+MenuAfter ValidateReturn(Program& p) {
   ProgramState& st = p.st;
   if (st.ReturnCount == 0) {
     Beep(p);
-    st.EscapeFlag = 0;
-    return;
+    return MenuAfter::kUnchanged;
   }
   const int formType = AskFormType(p);
-  if (formType < 0) {
-    st.Highlight = kFirstRow;
-    SAYMainMenu(p);
-    st.EscapeFlag = 0;
-    return;
-  }
-  EditRec(p);
-  if (st.EscapeFlag != 1) {
-    const std::string name = CurrentReturn(p);
-    const ValidateResult result = CheckAndBuild(p, formType);
-    CloseReturn(p);
-    if (result.built) ListXmitFile(st, XmitFileName(name));
-    if (result.errors.empty()) {
-      SAYMainMenu(p);
-    } else {
-      ErrorReport(p, name, result.errors);
-    }
-  }
-  st.Highlight = kFirstRow;
-  st.EscapeFlag = 0;
+  if (formType < 0 || !EditRec(p)) return MenuAfter::kRedraw;
+  const std::string name = CurrentReturn(p);
+  const ValidateResult result = CheckAndBuild(p, formType);
+  CloseReturn(p);
+  if (result.built) ListXmitFile(st, XmitFileName(name));
+  if (!result.errors.empty()) ErrorReport(p, name, result.errors);
+  return MenuAfter::kRedraw;
 }
 
 // "4": print a return and its Form 8453 from the transmission file the user
 // picks; a file already sent may be picked too.
-void PrintAction(Program& p) {
-  ProgramState& st = p.st;
+MenuAfter PrintAction(Program& p) {
+  const ProgramState& st = p.st;
   if (st.XmitCount <= 0) {
     Beep(p);
-    return;
+    return MenuAfter::kUnchanged;
   }
   if (const std::optional<std::string> chosen = xmitrec(p, XmitPurpose::kPrint)) {
     PrintReturn(p, *chosen);
@@ -217,18 +195,15 @@ void PrintAction(Program& p) {
     // No return on the list: the file list was not shown, nothing to print.
     Beep(p);
   }
-  st.Highlight = kFirstRow;
-  SAYMainMenu(p);
+  return MenuAfter::kRedraw;
 }
 
 // "5": the user picks a transmission file, the modem call sends it, and a
 // return whose two files both reached the host is stamped as sent.
-void TransmitAction(Program& p) {
-  ProgramState& st = p.st;
-  if (st.XmitCount <= 0) {
+MenuAfter TransmitAction(Program& p) {
+  if (p.st.XmitCount <= 0) {
     Beep(p);
-    st.EscapeFlag = 0;
-    return;
+    return MenuAfter::kUnchanged;
   }
   if (const std::optional<std::string> chosen = xmitrec(p, XmitPurpose::kTransmit)) {
     if (TransmitReturn(p, *chosen)) {
@@ -238,44 +213,46 @@ void TransmitAction(Program& p) {
       MenuHelpLines(p);
     }
   }
-  st.Highlight = kFirstRow;
-  SAYMainMenu(p);
-  st.EscapeFlag = 0;
+  return MenuAfter::kRedraw;
 }
 
 }  // namespace
 
 void MainMenu(Program& p) {
-  ProgramState& st = p.st;
-  SAYMainMenu(p);
-  st.Highlight = kFirstRow;
+  MenuLines MenuItem = SAYMainMenu(p);
+  int highlight = kFirstRow;
   std::string pending;
   while (pending.empty()) {
     Colour(p, 15, 0);
     Key k = WaitKey(p);
     if (k.Is(keys::kEnter)) {
-      k = Key::Char(static_cast<unsigned char>('1' + (st.Highlight - kFirstRow)));
+      k = Key::Char(static_cast<unsigned char>('1' + (highlight - kFirstRow)));
     } else if (k.Is(keys::kEscape)) {
       k = Key::Char('6');
     }
+    MenuAfter after = MenuAfter::kUnchanged;
     if (k.Is('Z')) {
       p.io.shell.RunInteractive();
       pending = "Z";
     } else if (k.Is('1')) {
-      AddReturn(p);
+      after = AddReturn(p);
     } else if (k.Is('2')) {
-      EditReturn(p);
+      after = EditReturn(p);
     } else if (k.Is('3')) {
-      ValidateReturn(p);
+      after = ValidateReturn(p);
     } else if (k.Is('4')) {
-      PrintAction(p);
+      after = PrintAction(p);
     } else if (k.Is('5')) {
-      TransmitAction(p);
+      after = TransmitAction(p);
     } else if (k.Is('6')) {
       pending = "6";
-    } else if (int to = VerticalMove(k, st.Highlight, kFirstRow, kLastRow)) {
-      MoveHighlight(st.Highlight, to, [&](int row, bool on) { DrawMenuItem(p, row, on); });
+    } else if (int to = VerticalMove(k, highlight, kFirstRow, kLastRow)) {
+      MoveHighlight(highlight, to, [&](int row, bool on) { DrawMenuItem(p, MenuItem, row, on); });
       Colour(p, colours::kPlain);
+    }
+    if (after == MenuAfter::kRedraw) {
+      MenuItem = SAYMainMenu(p);
+      highlight = kFirstRow;
     }
   }
 }

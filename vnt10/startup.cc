@@ -53,7 +53,6 @@ void Startup(Program& p) {
   Colour(p, 7, 0);
   LoadFormList(p);
   FillGridPositions(st);
-  st.EscapeFlag = 0;
   st.InsertMode = 0;
   Continue(p, "");
   p.screen().Clear();

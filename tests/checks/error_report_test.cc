@@ -91,7 +91,7 @@ TEST_F(ErrorReportTest, ScreenReportScrollsInsideRowsThreeToTwenty) {
   }).Type("x");
   ErrorReport(t.p(), "12345678.9RT", errors);
   EXPECT_FALSE(ErrorFileKept());
-  EXPECT_EQ(t.Row(1).find("VANTREL Version 10.1"), 20u);  // the main menu is back
+  EXPECT_EQ(t.Row(23, 1, 40), std::string(40, ' '));  // the prompt gone again
   EXPECT_EQ(Printed(), "");
 }
 

@@ -98,7 +98,6 @@ TEST_F(EntryTest, FormGridShowsTheFormsAndTitlesAndWraps) {
   });
   Keys("<Esc>");
   RunGrid();
-  EXPECT_EQ(t.Row(6, 28, 44), "Your Choices Are:");  // back at the main menu
 }
 
 TEST_F(EntryTest, CellTwentyTwoBeepsAndPaddingCellsDoNothing) {

@@ -65,7 +65,6 @@ TEST_F(XmitSelectTest, ListsEachFileWithItsStatusAndHelp) {
   t.keys().Escape();
   EXPECT_EQ(xmitrec(t.p(), XmitPurpose::kTransmit), std::nullopt);
   EXPECT_EQ(t.p().st.XmitCount, 2);
-  EXPECT_EQ(Row(6, 28, 44), "Your Choices Are:");  // back on the main menu
 }
 
 TEST_F(XmitSelectTest, HelpLineNamesThePurpose) {
@@ -159,7 +158,6 @@ TEST_F(XmitSelectTest, NoFileLeftSaysSoAndGoesBackToTheMenu) {
   t.keys().Type("k");
   EXPECT_EQ(xmitrec(t.p(), XmitPurpose::kTransmit), std::nullopt);
   EXPECT_EQ(t.p().st.XmitCount, 0);
-  EXPECT_EQ(Row(6, 28, 44), "Your Choices Are:");
 }
 
 TEST_F(XmitSelectTest, NoReturnsShowsNothingAndPicksNothing) {
