@@ -69,7 +69,6 @@ struct TerminalProgram {
     OpenScreens(program);
     OpenFieldParams(program);
     LoadFormList(program);
-    FillGridPositions(program.st);
   }
   bench::TerminalSink sink;
   Screen screen;

@@ -1,5 +1,8 @@
-// The program state: one record that lives for the whole run and that every
-// procedure of VNT10 reads and writes, with the devices and the open files.
+// The program state: the one record of what lives across the actions of a
+// run (the lists of returns and transmission files, the form list, the
+// clock's tick, the editor's insert mode, the state of a call while it
+// runs), with the devices and the open files.  What an action decides
+// travels back to its caller as the action's result, never through here.
 #pragma once
 
 #include <array>
@@ -28,15 +31,9 @@ struct ModemState {
   int PortNumber = 0;  // 1 or 2 once asked
 };
 
-// What data entry keeps for the run: the places of the grid cells.
-struct DataEntryState {
-  // Grid positions (cells 1 to 35).
-  OneBased<int, 35> GridRow;
-  OneBased<int, 35> GridCol;
-};
-
 struct ProgramState {
   std::string TitleLine{kTitleLine};
+  // The one-second tick.
   std::int32_t SecondsCounter = 0;
   bool TickArmed = false;  // the one-second tick runs only while armed
   std::int64_t LastTickMs = 0;
@@ -52,16 +49,14 @@ struct ProgramState {
   int XmitCount = 0;
   std::int32_t FreeBytes = 0;
 
-  int InsertMode = 0;
+  int InsertMode = 0;  // the field editor's: 0 overwrite, 1 insert, kept from field to field
 
   // The form list built at start-up (entries 1 to 35).
   OneBased<std::string, 35> FormList;
   int FormCount = 0;
   int FormPad = 0;
 
-  DataEntryState entry;  // the data-entry loop
-
-  ModemState modem;
+  ModemState modem;  // while a call runs
 };
 
 // Free bytes on the file system of a folder.

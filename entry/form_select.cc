@@ -17,7 +17,7 @@ constexpr int kGridCols[5] = {1, 17, 33, 49, 65};
 
 void DrawCell(Program& p, int cell, const std::string& text, bool highlighted) {
   Colour(p, highlighted ? colours::kSelected : colours::kNormal);
-  PrintAt(p, p.st.entry.GridRow[cell], p.st.entry.GridCol[cell], text);
+  PrintAt(p, GridRow(cell), GridCol(cell), text);
 }
 
 std::string_view TitleOf(int cell) { return FormTable()[static_cast<std::size_t>(cell - 1)].title; }
@@ -94,12 +94,8 @@ int W2GridDown(int cell, int cells) { return cell < cells - 4 ? cell + 5 : cell 
 int GridLeft(int cell) { return (cell - 1) % 5 == 0 ? cell + 4 : cell - 1; }
 int GridRight(int cell) { return cell % 5 == 0 ? cell - 4 : cell + 1; }
 
-void FillGridPositions(ProgramState& st) {
-  for (int i = 1; i <= kGridCells; ++i) {
-    st.entry.GridRow[i] = 6 + (i - 1) / 5;
-    st.entry.GridCol[i] = kGridCols[(i - 1) % 5];
-  }
-}
+int GridRow(int cell) { return 6 + (cell - 1) / 5; }
+int GridCol(int cell) { return kGridCols[(cell - 1) % 5]; }
 
 void SAYFormSelect(Program& p) {
   const ProgramState& st = p.st;

@@ -10,7 +10,6 @@
 namespace vantrel {
 
 struct Program;
-struct ProgramState;
 struct FormCell;
 
 // The labels of the statement grid, one per copy (a statement has at most
@@ -18,8 +17,10 @@ struct FormCell;
 inline constexpr int kMostStatementCopies = 30;
 using StatementLabels = OneBased<std::string, kMostStatementCopies>;
 
-// Cells 1-35: rows 6-12, columns 1, 17, 33, 49, 65.
-void FillGridPositions(ProgramState& st);
+// The place of grid cell i (1 to 35), in both grids: rows 6 to 12, five
+// cells to a row at columns 1, 17, 33, 49 and 65, each 16 characters wide.
+int GridRow(int cell);
+int GridCol(int cell);
 
 void SAYFormSelect(Program& p);
 // The form grid over the open return; returns when the user presses Escape

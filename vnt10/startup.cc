@@ -3,7 +3,6 @@
 #include "core/field_params.h"
 #include "vnt10/main_menu.h"
 #include "core/program.h"
-#include "entry/form_select.h"
 #include "modem/customer_details.h"
 
 namespace vantrel {
@@ -52,7 +51,6 @@ void Startup(Program& p) {
   p.screen().Print("Please Wait. . .");
   Colour(p, 7, 0);
   LoadFormList(p);
-  FillGridPositions(st);
   st.InsertMode = 0;
   Continue(p, "");
   p.screen().Clear();

@@ -21,7 +21,6 @@ class EntryTest : public ::testing::Test {
   void SetUp() override {
     t.UseRealData();
     LoadFormList(t.p());
-    FillGridPositions(t.p().st);
     ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
   }
   // Keys that move the grid highlight from cell 1 to cell c.
