@@ -3,6 +3,7 @@
 #include "checks/check_1040.h"
 
 #include "checks/rules.h"
+#include "core/withholding.h"
 
 namespace vantrel {
 
@@ -28,7 +29,7 @@ void CheckRequiredTotals(CheckRun& run) {
 // box beside it says part of the withholding comes from Forms 1099.
 void CheckWithholding(CheckRun& run) {
   if (run.Present(135)) return;
-  if (W2WithholdingTotal(run) != checks::Round32(run.Amount(136)))
+  if (SumWithholding(run.Fields()) != checks::Round32(run.Amount(136)))
     run.AddError("Withholding on all W-2's totaled doesn't equal Withholding on the 1040 (Line 56)");
 }
 

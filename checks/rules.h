@@ -67,9 +67,6 @@ void CheckExemptions(CheckRun& run, const ExemptionFields& f);
 
 // --- payments and counts (payments.cc) ----------------------------------------
 
-// The federal tax withheld of W-2 copies 1-20, W-2G 1-30, W-2P 1-10, added
-// up as a 32-bit running total rounded after each addition.
-std::int32_t W2WithholdingTotal(const CheckRun& run);
 
 struct CountFields {
   int livingWithYou;     // children on 6c who lived with the taxpayer

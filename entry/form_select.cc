@@ -78,9 +78,7 @@ bool EditForm(Program& p, int c) {
   return true;
 }
 
-const StatementKind& KindOf(const FormCell& cell) {
-  return StatementKinds()[static_cast<std::size_t>(cell.statementKind - 1)];
-}
+const StatementKind& KindOf(const FormCell& cell) { return StatementOfKind(cell.statementKind); }
 
 }  // namespace
 

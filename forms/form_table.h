@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/statements.h"
+
 namespace vantrel {
 
 // One data-entry screen of a form, for copy 1.  A screen without fields has
@@ -56,21 +58,8 @@ FormScreen CopyScreen(const FormCell& cell, int s, int copy);
 // screens, or 1 for a statement.
 int CopyScreenCount(const FormCell& cell);
 
-// The statements of the W-2 grid.
-struct StatementKind {
-  int kind;                 // 1, 2, 3
-  std::string_view key;     // form key in FORM.DAT
-  int copies;               // 20, 30, 10
-  int fieldsPerCopy;        // 34, 21, 23
-  int base;                 // copy n uses fields fieldsPerCopy*n + base ... + fieldsPerCopy - 1
-  int screen;               // SCREENS.DAT record
-};
-
-const std::array<StatementKind, 3>& StatementKinds();
-
-// First and last field of copy n (1-based) of a statement kind.
-int StatementFirstField(const StatementKind& k, int n);
-int StatementLastField(const StatementKind& k, int n);
+// The statements of the W-2 grid (forms/statements.h).
+constexpr const std::array<StatementKind, 3>& StatementKinds() { return kStatementKinds; }
 
 // The SCREENS.DAT record field `field` stands on, in whichever copy of its
 // form or statement; 0 for a field on no screen (the HEADER fields, the

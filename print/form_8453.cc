@@ -2,12 +2,12 @@
 #include "print/form_8453.h"
 
 #include <cerrno>
-#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <span>
 
 #include "core/return_file.h"
+#include "core/withholding.h"
 #include "print/print_fault.h"
 
 namespace vantrel::print {
@@ -89,17 +89,6 @@ constexpr StatusMark kStatusMarks[] = {
 };
 constexpr std::string_view kKnownStatuses = "12345";
 
-// The withholding field of statement k is base + step * k.
-struct Withholding {
-  int base;
-  int step;
-  int copies;
-};
-constexpr Withholding kWithholding[] = {
-    {2975, 34, 20},  // W-2: the 18th of its 34 fields
-    {3656, 21, 30},  // W-2G: the 6th of its 21 fields
-    {4294, 23, 10},  // W-2P: the 16th of its 23 fields
-};
 constexpr int kWithholdingRecord = 21;
 constexpr int kWithholdingColumn = 123;
 constexpr std::size_t kWithholdingWidth = 12;
@@ -116,26 +105,6 @@ void Place(std::string& line, int column, std::size_t width, std::string_view va
   if (at >= line.size()) return;
   const std::size_t n = std::min(std::min(width, value.size()), line.size() - at);
   line.replace(at, n, value.substr(0, n));
-}
-
-// The leading number of a text: blanks before it skipped, an optional sign,
-// digits and an optional decimal part; 0 when there is none.
-double LeadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  double sign = 1;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    if (text[i] == '-') sign = -1;
-    ++i;
-  }
-  double value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
-  if (i < text.size() && text[i] == '.') {
-    double scale = 0.1;
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10)
-      value += (text[i] - '0') * scale;
-  }
-  return sign * value;
 }
 
 class Form8453Printer {
@@ -284,15 +253,6 @@ void Template8453::Load(const std::filesystem::path& path) {
 
 std::string Template8453::Record(int r) const {
   return bytes_.substr(static_cast<std::size_t>(r - 1) * kTemplateWidth, kTemplateWidth);
-}
-
-std::int64_t SumWithholding(const ReturnFields& fields) {
-  std::int64_t total = 0;
-  for (const Withholding& w : kWithholding)
-    for (int k = 1; k <= w.copies; ++k)
-      total = std::llround(static_cast<double>(total) +
-                           LeadingNumber(StripTrailing(fields.Read(w.base + w.step * k))));
-  return total;
 }
 
 void PrintForm8453(int returnType, const Form8453Job& job) {
