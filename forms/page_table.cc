@@ -90,10 +90,10 @@ constexpr XmitPage kForm1040EZ[] = {
   kW2Page, kW2GPage, kW2PPage,
 };
 
-//                                            ssn  first last suffix  boxes       direct deposit            claimed plain
-constexpr XmitReturnFields kReturn1040   = {  11,   8,   9,  10,  {106, 108}, {159, 160, 161, 162, 163},   0, false};
-constexpr XmitReturnFields kReturn1040A  = { 167, 164, 165, 166,  {232, 234}, {267, 268, 269, 270, 271},   0, true};
-constexpr XmitReturnFields kReturn1040EZ = { 350, 347, 348, 349,  {0, 0},     {377, 378, 379, 380, 381}, 362, true};
+//                                            keys          boxes     claimed plain
+constexpr XmitReturnFields kReturn1040   = {k1040Keys,   {106, 108},   0, false};
+constexpr XmitReturnFields kReturn1040A  = {k1040AKeys,  {232, 234},   0, true};
+constexpr XmitReturnFields kReturn1040EZ = {k1040EZKeys, {0, 0},     362, true};
 // clang-format on
 
 }  // namespace

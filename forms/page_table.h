@@ -20,6 +20,8 @@
 #include <span>
 #include <string_view>
 
+#include "forms/key_fields.h"
+
 namespace vantrel {
 
 enum class PageOrder : std::uint8_t {
@@ -67,12 +69,11 @@ struct XmitPage {
   int pad;                    // blanks after the progress text (and the slot number)
 };
 
-// The fields of a return's own pages that the builder reads by number.
+// The fields of a return's own pages that the builder reads by number: the
+// form's key fields (the SSN, the names, the direct deposit) and its own.
 struct XmitReturnFields {
-  int ssn;
-  int firstName, lastName, suffix;
+  KeyFields keys;
   int boxes[2];              // page-two check boxes; 0 when the form has none
-  int deposit[5];            // routing number, account, source, type, ownership
   int claimedBox;            // Form 1040EZ "someone can claim you" box; else 0
   bool plainColour;          // colour 7 on 0 is selected before the build
 };

@@ -32,7 +32,7 @@ class Builder {
         progress_(progress),
         pages_(TransmissionPages(formType)),
         rf_(TransmissionReturnFields(formType)) {
-    ssn_ = fields_.Read(rf_.ssn).substr(0, kSsnWidth);
+    ssn_ = fields_.Read(rf_.keys.primarySsn).substr(0, kSsnWidth);
     ssn_.resize(kSsnWidth, ' ');
   }
 
@@ -196,7 +196,7 @@ class Builder {
     if (row.page == 2) {
       for (int box : rf_.boxes)
         if (box > 0 && fields_.Read(box) == "X") totals_.PageTwoBox = 1;
-      for (std::size_t k = 0; k < deposit_.size(); ++k) deposit_[k] = fields_.Read(rf_.deposit[k]);
+      for (std::size_t k = 0; k < deposit_.size(); ++k) deposit_[k] = fields_.Read(rf_.keys.deposit[k]);
     }
   }
 
