@@ -2,13 +2,12 @@
 // validate.h.
 #include "checks/validate.h"
 
-#include <cstdio>
-
 #include "checks/check_return.h"
 #include "checks/error_file.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "core/screen_library.h"
+#include "forms/stamps.h"
 
 namespace vantrel {
 
@@ -16,12 +15,6 @@ namespace {
 
 constexpr int kCountRow = 23;
 constexpr int kCountCol = 33;
-
-std::string TwoDigits(int a, int b, int c) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d%02d%02d", a % 100, b % 100, c % 100);
-  return text;
-}
 
 }  // namespace
 
@@ -49,8 +42,8 @@ CheckOutcome CheckOpenReturn(Program& p, int formType) {
 
 void StampBuildTime(Program& p) {
   const DateTime now = p.io.clock.Now();
-  WriteField(p, 4, TwoDigits(now.month, now.day, now.year));
-  WriteField(p, 5, TwoDigits(now.hour, now.minute, now.second));
+  WriteField(p, kBuildDateField, StampDate(now));
+  WriteField(p, kBuildTimeField, StampTime(now));
 }
 
 }  // namespace vantrel

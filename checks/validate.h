@@ -28,8 +28,8 @@ struct CheckOutcome {
 // removes an older error file of the return.
 CheckOutcome CheckOpenReturn(Program& p, int formType);
 
-// Stamps the build date (MMDDYY) into field 4 and the time (HHMMSS) into
-// field 5 of the open return.
+// Stamps the build date (MMDDYY) and time (HHMMSS) into the open return's
+// build-stamp fields (forms/stamps.h).
 void StampBuildTime(Program& p);
 
 // The report of a failing run of return `returnName`: offers "Print Errors

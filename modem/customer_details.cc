@@ -14,6 +14,7 @@
 #include "core/get_entry.h"
 #include "core/program.h"
 #include "core/return_file.h"
+#include "forms/stamps.h"
 
 namespace vantrel {
 namespace {
@@ -55,12 +56,6 @@ std::string Allowed(const DetailPrompt& d) {
   if (d.capitals) s += kCapitals;
   if (d.digits) s += kDigits;
   return s + d.extra;
-}
-
-std::string TwoDigits(int n) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%02d", n % 100);
-  return b;
 }
 
 // A name of the return-file form ending in "CL": "12345678.9CL".

@@ -8,6 +8,7 @@
 #include "core/return_file.h"
 #include "core/screen_library.h"
 #include "forms/return_layout.h"
+#include "forms/stamps.h"
 #include "platform/one_based.h"
 
 namespace vantrel {
@@ -19,11 +20,6 @@ constexpr int kMaxListed = 5;
 constexpr int kStampDate = static_cast<int>(returnfile::kStampDate);
 constexpr int kStampTime = static_cast<int>(returnfile::kStampTime);
 constexpr std::size_t kDateLength = returnfile::kStampWidth;
-
-std::string TwoDigits(int n) {
-  n %= 100;
-  return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-}
 
 enum class EntryState { kReady, kSent, kNoReturn };
 
@@ -138,10 +134,8 @@ std::optional<std::string> xmitrec(Program& p, XmitPurpose purpose) {
 
 bool WriteXmitStamp(Program& p, std::string_view xmitName, const DateTime& now) {
   if (!OpenReturn(p, RelatedName(xmitName, "RT"))) return false;
-  const std::string date = TwoDigits(now.month) + TwoDigits(now.day) + TwoDigits(now.year);
-  const std::string time = TwoDigits(now.hour) + TwoDigits(now.minute) + TwoDigits(now.second);
-  const bool ok =
-      p.channel.WriteBytes(kStampDate, date) && p.channel.WriteBytes(kStampTime, time);
+  const bool ok = p.channel.WriteBytes(kStampDate, StampDate(now)) &&
+                  p.channel.WriteBytes(kStampTime, StampTime(now));
   CloseReturn(p);
   return ok;
 }
