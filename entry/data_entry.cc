@@ -34,7 +34,7 @@ FieldExit WaitOnEmptyScreen(Program& p, int s) {
 // The texts a statement's screen shows beside its picture: the W-2's
 // locality and the W-2P's control number.
 void ShowStatementTexts(Program& p, int statementKind) {
-  Colour(p, 3, 0);
+  Colour(p, colours::kNormal);
   if (statementKind == 1) {
     PrintAt(p, 22, 49, " Name of Locality....[");
     PrintAt(p, 22, 80, "]");
@@ -42,29 +42,29 @@ void ShowStatementTexts(Program& p, int statementKind) {
     PrintAt(p, 4, 1, "Control #....[");
     PrintAt(p, 4, 29, "]");
   }
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
 }
 
 }  // namespace
 
 void SAY(Program& p, const FormCell& cell, int copy, int s) {
   const FormScreen screen = CopyScreen(cell, s - 1, copy);
-  Colour(p, 3, 0);
+  Colour(p, colours::kNormal);
   p.screen().Clear();
   ShowScreen(p, screen.record);
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   if (screen.first > 0) {
     for (int f = screen.first; f <= screen.last; ++f) {
       const FieldParam& fp = ReadFieldParam(p, f);
       PrintAt(p, fp.row, fp.col, ReadField(p, f));
     }
   }
-  Colour(p, 2, 0);
+  Colour(p, colours::kHelp);
   PrintAt(p, 24, 1, "Use Cursor Keys to Move inside Screen. Page Up/Down to change Screens.");
   PrintAt(p, 25, 1, "Or Press ");
-  Colour(p, 15, 0);
+  Colour(p, colours::kBright);
   p.screen().Print("ESCAPE ");
-  Colour(p, 2, 0);
+  Colour(p, colours::kHelp);
   p.screen().Print("to go back to previous menu.");
   if (cell.kind == CellKind::kStatement) ShowStatementTexts(p, cell.statementKind);
 }

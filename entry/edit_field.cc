@@ -1,6 +1,7 @@
 // Field edit and its stored form.  See edit_field.h.
 #include "entry/edit_field.h"
 
+#include "core/colours.h"
 #include "core/field_params.h"
 #include "core/program.h"
 #include "core/return_file.h"
@@ -34,7 +35,7 @@ FieldExit EditField(Program& p, int n) {
   bool moved = false;
   std::string stored = StoredForm(f, entry.text, &moved);
   if (moved) {
-    Colour(p, 7, 0);
+    Colour(p, colours::kPlain);
     PrintAt(p, f.row, f.col, StripTrailing(stored));
   }
   // A field the file did not take is said at once: the value on the screen

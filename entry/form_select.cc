@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/colours.h"
 #include "core/field_params.h"
 #include "core/highlight_list.h"
 #include "core/program.h"
@@ -23,7 +24,7 @@ void DrawCell(Program& p, int cell, const std::string& text, bool highlighted) {
 std::string_view TitleOf(int cell) { return FormTable()[static_cast<std::size_t>(cell - 1)].title; }
 
 void ShowTitle(Program& p, int cell) {
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   PrintAt(p, 23, 1, Blanks(79));
   PrintAt(p, 23, 1, TitleOf(cell));
 }
@@ -97,16 +98,16 @@ int GridCol(int cell) { return kGridCols[(cell - 1) % 5]; }
 
 void SAYFormSelect(Program& p) {
   const ProgramState& st = p.st;
-  Colour(p, 3, 0);
+  Colour(p, colours::kNormal);
   p.screen().Clear();
   ShowTitleBar(p);
   for (int k = 2; k <= st.FormCount + st.FormPad; ++k)
     DrawCell(p, k, st.FormList[k], false);
-  Colour(p, 10, 0);
+  Colour(p, colours::kCaption);
   PrintAt(p, 21, 22, "Current Editing: ");
-  Colour(p, 15, 0);
+  Colour(p, colours::kBright);
   p.screen().Print(CurrentReturn(p));
-  Colour(p, 3, 0);
+  Colour(p, colours::kNormal);
   ShowBottomLine(p);
   DrawCell(p, 1, st.FormList[1], true);
   ShowHelpLines(p, "to go back to previous menu.");
@@ -127,7 +128,7 @@ void FormSelect(Program& p) {
     if (k.Is(keys::kEscape)) return;
     int to = MoveOf(k, highlight, cells, true);
     if (to == 0) {
-      Colour(p, 7, 0);
+      Colour(p, colours::kPlain);
       PrintAt(p, 23, 1, TitleOf(highlight));
       continue;
     }
@@ -165,11 +166,11 @@ bool CopyHasData(const Program& p, int first, int last) {
 }
 
 void SAYW2Select(Program& p, const StatementLabels& W2Label, int W2CopyCount) {
-  Colour(p, 3, 0);
+  Colour(p, colours::kNormal);
   p.screen().Clear();
   ShowTitleBar(p);
   for (int n = 2; n <= W2CopyCount; ++n) DrawCell(p, n, W2Label[n], false);
-  Colour(p, 3, 0);
+  Colour(p, colours::kNormal);
   ShowBottomLine(p);
   DrawCell(p, 1, W2Label[1], true);
   ShowHelpLines(p, "to go back to previous menu");
@@ -177,11 +178,11 @@ void SAYW2Select(Program& p, const StatementLabels& W2Label, int W2CopyCount) {
 
 void W2Select(Program& p, const FormCell& cell) {
   const StatementKind& k = KindOf(cell);
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   PrintAt(p, 23, 1, "Searching W-2 Data.");
-  Colour(p, 28, 0);
+  Colour(p, colours::kBlinking);
   p.screen().Print(" Please Wait. . ." + Blanks(40));
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   StatementLabels W2Label;
   for (auto& label : W2Label) label = Blanks(16);
   const int W2CopyCount = k.copies;

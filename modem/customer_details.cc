@@ -36,18 +36,18 @@ struct DetailPrompt {
 
 // One row per detail, in the order they are asked.
 const std::array<DetailPrompt, 10> kPrompts{{
-    {"First Name: ", 13, "", true, true, 30, 1, {11, 0}, &CustomerDetails::firstName},
-    {"Last Name: ", 12, "-.", true, true, 20, 1, {11, 0}, &CustomerDetails::lastName},
-    {"Address: ", 10, ".#", true, true, 30, 1, {11, 0}, &CustomerDetails::address},
-    {"City: ", 7, ".", true, true, 30, 1, {11, 0}, &CustomerDetails::city},
-    {"State: ", 8, "", true, false, 2, 2, {11, 0}, &CustomerDetails::state},
-    {"Zipcode: ", 10, "-", false, true, 10, 5, {11, 0}, &CustomerDetails::zipCode},
-    {"Day Phone (XXX) XXX-XXXX: ", 27, "()- ", false, true, 14, 10, {15, 0},
+    {"First Name: ", 13, "", true, true, 30, 1, colours::kDetail, &CustomerDetails::firstName},
+    {"Last Name: ", 12, "-.", true, true, 20, 1, colours::kDetail, &CustomerDetails::lastName},
+    {"Address: ", 10, ".#", true, true, 30, 1, colours::kDetail, &CustomerDetails::address},
+    {"City: ", 7, ".", true, true, 30, 1, colours::kDetail, &CustomerDetails::city},
+    {"State: ", 8, "", true, false, 2, 2, colours::kDetail, &CustomerDetails::state},
+    {"Zipcode: ", 10, "-", false, true, 10, 5, colours::kDetail, &CustomerDetails::zipCode},
+    {"Day Phone (XXX) XXX-XXXX: ", 27, "()- ", false, true, 14, 10, colours::kBright,
      &CustomerDetails::dayPhone},
-    {"Nite Phone (XXX) XXX-XXXX: ", 28, "()- ", false, true, 14, 0, {9, 0},
+    {"Nite Phone (XXX) XXX-XXXX: ", 28, "()- ", false, true, 14, 0, colours::kPrompt,
      &CustomerDetails::nightPhone},
-    {"MasterCard/Visa #: ", 20, "/-", false, true, 20, 0, {12, 0}, &CustomerDetails::cardNumber},
-    {"MC/Visa Expiration:", 20, "/-", false, true, 8, 0, {12, 0},
+    {"MasterCard/Visa #: ", 20, "/-", false, true, 20, 0, colours::kWarning, &CustomerDetails::cardNumber},
+    {"MC/Visa Expiration:", 20, "/-", false, true, 8, 0, colours::kWarning,
      &CustomerDetails::cardExpiration},
 }};
 
@@ -120,7 +120,7 @@ void CustomerFile::Remove() {
 DetailsResult GetCustomerDetails(Program& p, std::string_view xmitName, CustomerDetails& out,
                                  CustomerFile& file) {
   out = CustomerDetails{};
-  Colour(p, 11, 0);
+  Colour(p, colours::kDetail);
   for (const DetailPrompt& d : kPrompts) {
     PrintAt(p, 23, 1, Blanks(70));
     Colour(p, d.colour);

@@ -13,7 +13,7 @@ bool EditRec(Program& p) {
   constexpr int kFirstRow = 5;  // row k + 4 shows entry k
   int highlight = kFirstRow;
   p.screen().Clear();
-  Colour(p, 3, 0);
+  Colour(p, colours::kNormal);
   ShowTitleBar(p);
   ShowBottomLine(p);
   ShowHelpLines(p, "to go back to previous menu.");
@@ -38,7 +38,7 @@ bool EditRec(Program& p) {
       return true;
     }
     if (key.Is(keys::kEscape)) {
-      Colour(p, 7, 0);
+      Colour(p, colours::kPlain);
       return false;
     }
     MoveHighlight(highlight, VerticalMove(key, highlight, kFirstRow, lastRow), drawLine);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "checks/validate.h"
+#include "core/colours.h"
 #include "core/get_entry.h"
 #include "core/highlight_list.h"
 #include "core/program.h"
@@ -39,7 +40,7 @@ MenuAfter AddReturn(Program& p) {
     Beep(p);
     return MenuAfter::kUnchanged;
   }
-  Colour(p, 9, 0);
+  Colour(p, colours::kPrompt);
   PrintAt(p, 14, 28, "New Primary SSN:");
   Entry ssn{"", FieldExit::kStay};
   // A number left with F4 or Page Up/Down before its nine digits are typed is
@@ -47,7 +48,7 @@ MenuAfter AddReturn(Program& p) {
   do {
     ssn = GetEntry(p, 14, 45, "0123456789", 9, 9, ssn.text);
   } while (ssn.exit != FieldExit::kEscape && ssn.text.size() < 9);
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   if (ssn.exit == FieldExit::kEscape) {
     BlankAt(p, 14, 28, 30);
     return MenuAfter::kUnchanged;
@@ -102,14 +103,14 @@ MenuAfter EditReturn(Program& p) {
 
 // The form-type question of "3"; -1 on Escape.
 int AskFormType(Program& p) {
-  Colour(p, 15, 0);
+  Colour(p, colours::kBright);
   PrintAt(p, 14, 28, "Create Xmit File Using:");
   PrintAt(p, 15, 28, "(0)1040,  (1)1040A,  (2)1040EZ");
-  Colour(p, 12, 0);
+  Colour(p, colours::kWarning);
   PrintAt(p, 15, 29, "0");
   PrintAt(p, 15, 39, "1");
   PrintAt(p, 15, 50, "2");
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   for (;;) {
     Key k = WaitKey(p);
     if (k.Is('0') || k.Is('1') || k.Is('2')) return k.ch - '0';
@@ -223,7 +224,7 @@ void MainMenu(Program& p) {
   int highlight = kFirstRow;
   std::string pending;
   while (pending.empty()) {
-    Colour(p, 15, 0);
+    Colour(p, colours::kBright);
     Key k = WaitKey(p);
     if (k.Is(keys::kEnter)) {
       k = Key::Char(static_cast<unsigned char>('1' + (highlight - kFirstRow)));

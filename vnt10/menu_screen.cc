@@ -46,14 +46,14 @@ MenuLines ComputeMenuLines(std::int32_t freeBytes, int returnCount) {
 MenuLines SAYMainMenu(Program& p) {
   const MenuLines MenuItem = ComputeMenuLines(p.st.FreeBytes, p.st.ReturnCount);
   p.screen().Clear();
-  Colour(p, 3, 0);
+  Colour(p, colours::kNormal);
   ShowTitleBar(p);
   PrintAt(p, 6, kMenuCol, "Your Choices Are:");
   PrintAt(p, 7, kMenuCol, std::string(32, '\xCD'));
   DrawMenuItem(p, MenuItem, kMenuFirstRow, true);
   for (int row = kMenuFirstRow + 1; row <= kMenuLastRow; ++row)
     DrawMenuItem(p, MenuItem, row, false);
-  Colour(p, 3, 0);
+  Colour(p, colours::kNormal);
   ShowBottomLine(p);
   MenuHelpLines(p);
   return MenuItem;

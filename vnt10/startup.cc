@@ -1,4 +1,5 @@
 // The start-up sequence of VNT10.
+#include "core/colours.h"
 #include "core/directory_scan.h"
 #include "core/field_params.h"
 #include "vnt10/main_menu.h"
@@ -29,11 +30,11 @@ void WaitForKeyOrTimeout(Program& p) {
 void Startup(Program& p) {
   ProgramState& st = p.st;
   st = ProgramState{};
-  p.screen().SetColour(7, 0);
+  Colour(p, colours::kPlain);
   p.screen().Clear();
 
   OpenScreens(p);
-  Colour(p, 3, 0);
+  Colour(p, colours::kNormal);
   ShowTitle(p, 1);
   PrintAt(p, 23, 1, "Touch a key to Continue, or Wait 45 Seconds.");
   WaitForKeyOrTimeout(p);
@@ -45,11 +46,11 @@ void Startup(Program& p) {
   // number: it goes before anything else is done.
   RemoveStaleCustomerFiles(p.dir);
   ListReturns(p);
-  Colour(p, 14, 0);
+  Colour(p, colours::kNotice);
   PrintAt(p, 24, 1, "Loading Field Parameters. ");
-  Colour(p, 28, 0);
+  Colour(p, colours::kBlinking);
   p.screen().Print("Please Wait. . .");
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   LoadFormList(p);
   st.InsertMode = 0;
   Continue(p, "");
@@ -60,7 +61,7 @@ void Startup(Program& p) {
   CloseReturn(p);
   p.fieldParams.Close();
   p.screens.Close();
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   p.screen().Clear();
 }
 
