@@ -1,12 +1,15 @@
 // The error report of a failing check run, on the screen or the printer.
 // See validate.h.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "checks/error_file.h"
 #include "checks/validate.h"
 #include "core/colours.h"
+#include "core/message_rows.h"
 #include "core/program.h"
+#include "core/return_file.h"
 
 namespace vantrel {
 
@@ -59,6 +62,7 @@ void ScreenReport(Program& p, const std::vector<std::string>& errors) {
 PrinterError PrintReport(Program& p, std::string_view returnName,
                          const std::vector<std::string>& errors) {
   Printer& printer = p.io.printer;
+  printer.NameJob("errors-" + RelatedName(returnName, ""));
   if (PrinterError e = printer.Open(); e != PrinterError::kNone) return e;
   std::string job = "Errors Encountered for Tax Return File: " + std::string(returnName) + "\r\n";
   job += std::string(79, '=') + "\r\n";
@@ -69,16 +73,30 @@ PrinterError PrintReport(Program& p, std::string_view returnName,
   return e != PrinterError::kNone ? e : closed;
 }
 
+// The failure on row 23 and what to do on row 24.  Under them, on row 25:
+// the printer's path and the system's reason; a settings file that cannot
+// be used is told instead of a device message, its second row there.
 void ShowPrinterFailure(Program& p, PrinterError e, const std::string& errorFile) {
+  const std::string reason = p.io.printer.LastReason();
   Colour(p, colours::kWarning);
   PrintAt(p, 23, 1, Blanks(70));
   PrintAt(p, 24, 1, Blanks(70));
   Beep(p);
-  PrintAt(p, 23, 1, PrinterFailureText(e));
+  std::string under;
+  if (e == PrinterError::kSettings) {
+    const std::vector<std::string> rows = MessageRows(reason);
+    PrintAt(p, 23, 1, rows.empty() ? std::string() : rows[0]);
+    if (rows.size() > 1) under = rows[1];
+  } else {
+    PrintAt(p, 23, 1, PrinterFailureText(e));
+    under = reason.substr(0, std::min<std::size_t>(reason.size(), 80));
+  }
   PrintAt(p, 24, 1, "The errors stay in " + errorFile + ". Touch any key to return to the main menu.");
+  if (!under.empty()) PrintAt(p, 25, 1, under);
   WaitKey(p);
   PrintAt(p, 23, 1, Blanks(70));
   PrintAt(p, 24, 1, Blanks(70));
+  if (!under.empty()) PrintAt(p, 25, 1, Blanks(80));
   Colour(p, colours::kPlain);
 }
 
@@ -101,7 +119,7 @@ void ErrorReport(Program& p, std::string_view returnName, const std::vector<std:
     const unsigned char c = UpperCase(k.ch);
     if (c == 'S') {
       ScreenReport(p, errors);
-      DeleteErrorFile(p.PathOf(errorFile));
+      DeleteErrorFile(p.PathOf(errorFile), p.io.files);
       return;
     }
     if (c == 'P') {
@@ -110,7 +128,7 @@ void ErrorReport(Program& p, std::string_view returnName, const std::vector<std:
         ShowPrinterFailure(p, e, errorFile);
         return;
       }
-      DeleteErrorFile(p.PathOf(errorFile));
+      DeleteErrorFile(p.PathOf(errorFile), p.io.files);
       return;
     }
   }

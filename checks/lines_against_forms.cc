@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "checks/line_rules.h"
 #include "checks/rules.h"
 #include "checks/schedule_totals.h"
 
@@ -14,7 +15,12 @@ namespace vantrel {
 
 namespace {
 
+using checks::LineRule;
+using checks::Match;
 using checks::ScheduleTotal;
+using checks::When;
+using checks::kCapitalGainDistributions;
+using checks::kItemizingBox;
 
 //                                    line  total first items sub  messages
 constexpr ScheduleTotal kScheduleBInterest{67, 4607, 4585, 7, 4598,
@@ -25,32 +31,6 @@ constexpr ScheduleTotal kScheduleBDividends{69, 4635, 4609, 10, 4628,
     "Missing/Incorect Dividend Income Total on Schedule B.",
     "Missing Dividend Income Total on 1040.",
     "Dividend Sub-Total on Schedule B Addition Error."};
-
-// When a line is compared with its forms.
-enum class When {
-  kAlways,
-  kNoDistributions,  // only when line 14 (capital gain distributions) is 0
-  kItemizing,        // and the itemized-deductions box holds "X"
-};
-
-// How the line must agree with the listed fields.
-enum class Match {
-  kSum,         // equal to their sum
-  kSignedSum,   // equal to their sum, losses (a trailing minus) counted negative
-  kEither,      // equal to one of them
-  kRoundedSum,  // equal to their sum kept as a 32-bit total, rounded at each step
-};
-
-struct LineRule {
-  When when;
-  int line;
-  Match match;
-  std::array<int, 10> fields;  // unused places are 0
-  std::string_view message;
-};
-
-constexpr int kCapitalGainDistributions = 74;
-constexpr int kItemizingBox = 112;
 
 // In the order the lines are compared.
 constexpr LineRule kLineRules[] = {
@@ -116,6 +96,8 @@ bool LineAgrees(const CheckRun& run, const LineRule& r) {
 }
 
 }  // namespace
+
+std::span<const LineRule> checks::LineRules() { return kLineRules; }
 
 void CheckLinesAgainstForms(CheckRun& run) {
   checks::CheckScheduleTotal(run, kScheduleBInterest);

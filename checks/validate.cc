@@ -30,12 +30,12 @@ CheckOutcome CheckOpenReturn(Program& p, int formType) {
   const std::string name = ErrorFileName(returnName);
   if (!run.errors.empty()) {
     std::string reason;
-    if (!WriteErrorFile(p.PathOf(name), run.errors, &reason))
+    if (!WriteErrorFile(p.PathOf(name), run.errors, &reason, p.io.files))
       Continue(p, "Cannot write the error file " + name + ": " + reason + ".");
   } else {
     // An error file kept from an earlier run (its report left with Escape)
     // no longer tells the truth about a return that now passes.
-    DeleteErrorFile(p.PathOf(name));
+    DeleteErrorFile(p.PathOf(name), p.io.files);
   }
   return {run.errors};
 }

@@ -72,7 +72,7 @@ struct Program {
   std::filesystem::path dir;  // the working folder
   FieldParamFile fieldParams;
   ScreenLibrary screens;
-  ReturnChannel channel;
+  ReturnChannel channel{io.files};
   FreeSpaceProbe freeSpace = FileSystemFreeBytes;
 
   Screen& screen() { return io.screen; }

@@ -1,33 +1,16 @@
 // Return files and field access.  See return_file.h.
 #include "core/return_file.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "core/program.h"
 #include "forms/return_layout.h"
+#include "platform/replace_file.h"
 
 namespace vantrel {
-namespace {
-
-bool WriteAll(int fd, const char* data, std::size_t size, off_t at) {
-  while (size > 0) {
-    ssize_t n = ::pwrite(fd, data, size, at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-    at += n;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool ReturnChannel::Fail(const std::string& reason) {
   failReason_ = reason;
@@ -36,55 +19,33 @@ bool ReturnChannel::Fail(const std::string& reason) {
 
 bool ReturnChannel::FailErrno(int error) { return Fail(std::strerror(error)); }
 
-namespace {
-
-// Puts `from` in place as `to`, unless `to` exists already.
-int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // A file system without that kind of rename: a second link, then the
-  // temporary name goes.
-  if (::link(from.c_str(), to.c_str()) != 0) return errno;
-  ::unlink(from.c_str());
-  return 0;
-}
-
-// Makes the new name itself durable.
-void SyncFolder(const std::filesystem::path& dir) {
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-}  // namespace
-
 bool ReturnChannel::Create(const std::filesystem::path& path) {
   Close();
   failReason_.clear();
   // The temporary name matches no return pattern ("*.?RT"), so a scan never
   // lists a file that is still being written.
-  std::string temp = path.string() + ".XXXXXX";
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return FailErrno(errno);
+  std::filesystem::path temp;
+  int fd = -1;
+  if (int e = CreateTemporary(*files_, path, temp, fd)) return FailErrno(e);
   auto abandon = [&](int error) {
-    ::close(fd);
-    ::unlink(temp.c_str());
+    files_->Close(fd);
+    files_->Remove(temp);
     return FailErrno(error);
   };
   const std::string block(returnfile::kBlockSize, ' ');
   for (std::size_t b = 0; b < returnfile::kBlocks; ++b) {
     if (int e = Injected("write")) return abandon(e);
-    errno = 0;
-    if (!WriteAll(fd, block.data(), block.size(),
-                  static_cast<off_t>(b * returnfile::kBlockSize)))
-      return abandon(errno != 0 ? errno : EIO);
+    if (int e = files_->WriteAt(fd, b * returnfile::kBlockSize, block)) return abandon(e);
   }
   if (int e = Injected("sync")) return abandon(e);
-  if (::fsync(fd) != 0) return abandon(errno);
+  if (int e = files_->Sync(fd)) return abandon(e);
   if (int e = Injected("rename")) return abandon(e);
-  if (int e = RenameWithoutReplacing(temp, path)) return abandon(e);
-  SyncFolder(path.parent_path());
+  if (int e = files_->Rename(temp, path, /*replace=*/false)) return abandon(e);
+  // The new name reaches the disk with its folder.
+  if (int e = files_->SyncFolder(ContainingFolder(path))) {
+    files_->Close(fd);
+    return FailErrno(e);
+  }
   fd_ = fd;
   name_ = path.filename().string();
   return true;
@@ -93,26 +54,20 @@ bool ReturnChannel::Create(const std::filesystem::path& path) {
 bool ReturnChannel::Open(const std::filesystem::path& path) {
   Close();
   failReason_.clear();
-  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return FailErrno(errno);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    const int e = errno;
-    ::close(fd);
-    return FailErrno(e);
-  }
-  if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) != returnfile::kFileSize) {
-    ::close(fd);
-    return Fail("damaged: " + std::to_string(st.st_size) + " bytes, not " +
+  OpenFile file;
+  if (int e = files_->Open(path, file)) return FailErrno(e);
+  if (!file.regular || file.size != returnfile::kFileSize) {
+    files_->Close(file.handle);
+    return Fail("damaged: " + std::to_string(file.size) + " bytes, not " +
                 std::to_string(returnfile::kFileSize));
   }
-  fd_ = fd;
+  fd_ = file.handle;
   name_ = path.filename().string();
   return true;
 }
 
 void ReturnChannel::Close() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) files_->Close(fd_);
   fd_ = -1;
   name_.clear();
 }
@@ -121,21 +76,16 @@ std::string ReturnChannel::ReadBytes(int position, int length) const {
   std::string out(static_cast<std::size_t>(std::max(length, 0)), ' ');
   if (fd_ < 0 || length <= 0 || position < 1) return out;
   std::size_t got = 0;
-  while (got < out.size()) {
-    ssize_t n = ::pread(fd_, out.data() + got, out.size() - got,
-                        static_cast<off_t>(position - 1) + static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
+  files_->ReadAt(fd_, static_cast<std::uint64_t>(position - 1), out.data(), out.size(), got);
   return out;
 }
 
 bool ReturnChannel::WriteBytes(int position, std::string_view text) {
   if (fd_ < 0 || position < 1) return Fail("the return file is not open");
   if (const int err = Injected("field write")) return FailErrno(err);
-  if (!WriteAll(fd_, text.data(), text.size(), static_cast<off_t>(position - 1)))
-    return FailErrno(errno == 0 ? EIO : errno);
+  if (int e = files_->WriteAt(fd_, static_cast<std::uint64_t>(position - 1), text))
+    return FailErrno(e);
+  if (int e = files_->SyncData(fd_)) return FailErrno(e);
   return true;
 }
 
@@ -148,6 +98,36 @@ std::string NewReturnName(std::string_view ssn) {
 std::string RelatedName(std::string_view name, std::string_view ending) {
   std::string base(name.substr(0, 10));
   return base + std::string(ending);
+}
+
+namespace {
+
+// A name of the return-file form ending in "RT", "XT" or "ER": the files
+// that are written under a temporary name first.
+bool IsReplacedFileName(std::string_view n) {
+  if (n.size() != 12 || n[8] != '.') return false;
+  for (std::size_t i : {0, 1, 2, 3, 4, 5, 6, 7, 9})
+    if (n[i] < '0' || n[i] > '9') return false;
+  const std::string_view ending = n.substr(10);
+  return ending == "RT" || ending == "XT" || ending == "ER";
+}
+
+bool IsLeftoverTemporary(std::string_view name) {
+  if (IsReplacedFileName(TemporaryStem(name))) return true;
+  constexpr std::string_view kOldSuffix = ".new";
+  return name.size() == 12 + kOldSuffix.size() && name.ends_with(kOldSuffix) &&
+         name.substr(10, 2) == "ER" && IsReplacedFileName(name.substr(0, 12));
+}
+
+}  // namespace
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& dir, FileSystem& files) {
+  std::vector<std::string> names;
+  files.List(dir, names);
+  bool removed = false;
+  for (const std::string& n : names)
+    if (IsLeftoverTemporary(n) && files.Remove(dir / n) == 0) removed = true;
+  if (removed) files.SyncFolder(dir);
 }
 
 bool CreateReturn(Program& p, std::string_view name) {

@@ -1,7 +1,9 @@
 // Return files: one per return, named after the primary SSN, a fixed block
 // of 66975 bytes in which every field has the place FORM.DAT gives it.  At
 // most one return file is open at a time, as the return-file channel; every
-// field read and write goes through it and reaches the file at once.
+// field read and write goes through it, and every write is on the disk
+// (synced) before it returns, so that neither a killed program nor a power
+// cut loses a field once it has been left.
 #pragma once
 
 #include <filesystem>
@@ -9,22 +11,26 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
+
 namespace vantrel {
 
 struct Program;
 
 class ReturnChannel {
  public:
-  ReturnChannel() = default;
+  // The channel reaches its files through `files`.
+  explicit ReturnChannel(FileSystem& files = SystemFiles()) : files_(&files) {}
   ReturnChannel(const ReturnChannel&) = delete;
   ReturnChannel& operator=(const ReturnChannel&) = delete;
   ~ReturnChannel() { Close(); }
 
   // Creates the file as 25 blocks of 2679 blanks and keeps it open.  The
   // file appears whole or not at all: it is written under a temporary name
-  // in the same folder, synced and only then renamed into place, so that a
-  // full disk or a crash never leaves a short return behind.  An existing
-  // file of that name is never replaced.
+  // in the same folder (platform/replace_file.h), synced, renamed into place
+  // and its folder synced, so that a full disk, a crash or a power cut never
+  // leaves a short return behind.  An existing file of that name is never
+  // replaced.
   bool Create(const std::filesystem::path& path);
   // Opens an existing file for reading and writing.  A file whose size is
   // not that of a return (cut short, or something else under a return's
@@ -48,7 +54,8 @@ class ReturnChannel {
   // `length` bytes from 1-based byte `position`; bytes past the end of the
   // file read as blanks.
   std::string ReadBytes(int position, int length) const;
-  // Writes `text` at 1-based byte `position`, straight to the file.
+  // Writes `text` at 1-based byte `position`, straight to the file, and
+  // syncs the file's data (fdatasync) before it returns.
   bool WriteBytes(int position, std::string_view text);
 
  private:
@@ -56,6 +63,7 @@ class ReturnChannel {
   bool FailErrno(int error);
   int Injected(std::string_view step) const { return injectFault ? injectFault(step) : 0; }
 
+  FileSystem* files_;
   int fd_ = -1;
   std::string name_;
   std::string failReason_;
@@ -67,6 +75,12 @@ std::string NewReturnName(std::string_view ssn);
 // The name of a related file: the first ten characters of `name` and `ending`
 // ("XT" transmission file, "ER" error file, "RT" return file, "CL" customer file).
 std::string RelatedName(std::string_view name, std::string_view ending);
+
+// Removes what a write cut short by a kill or a power cut left in `dir`:
+// the temporary files of a return, transmission or error file
+// ("12345678.9XT.WWFq52", platform/replace_file.h; "12345678.9ER.new" of
+// earlier versions), the folder synced after.  Nothing else is touched.
+void RemoveLeftoverTemporaries(const std::filesystem::path& dir, FileSystem& files);
 
 // `CreateReturn(name)` / `OpenReturn(name)` in the working folder.
 bool CreateReturn(Program& p, std::string_view name);

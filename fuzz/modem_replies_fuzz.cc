@@ -5,6 +5,8 @@
 // gone and the port closed.
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <fstream>
@@ -44,6 +46,10 @@ class FuzzKeyboard : public vantrel::Keyboard {
     if (polls_ > 8000) return vantrel::Key::Char(27);
     return vantrel::Key::None();
   }
+  void Rest(std::chrono::milliseconds time) override {
+    clock_.Advance(std::max<std::int64_t>(time.count(), 1));
+    if (++polls_ > 20000) throw CallOver();
+  }
 
  private:
   vantrel::ManualClock& clock_;
@@ -81,5 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // the fuzzer's own end of a call that went on
   }
   if (std::filesystem::exists(dir / "12345678.9CL")) __builtin_trap();
+  if (fake.serial.open) __builtin_trap();
   return 0;
 }

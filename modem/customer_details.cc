@@ -1,20 +1,17 @@
 // Customer details and the customer file.  See customer_details.h.
 #include "modem/customer_details.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
+#include <vector>
 
 #include "core/colours.h"
 #include "core/get_entry.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "forms/stamps.h"
+#include "platform/replace_file.h"
 
 namespace vantrel {
 namespace {
@@ -90,30 +87,21 @@ void FillNightPhone(CustomerDetails& d) {
 bool CustomerFile::Create(const std::filesystem::path& path, std::string_view text) {
   Remove();
   // An old file of that name may be readable by others: it goes first, and
-  // the new one is made private before anything is written into it.
-  ::unlink(path.c_str());
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
+  // the new one is made private before anything is written into it.  It is
+  // not synced: it is wanted for the length of the call only.
+  files_->Remove(path);
+  int handle = -1;
+  if (files_->CreateNew(path, handle) != 0) return false;
   path_ = path;
-  bool ok = ::fchmod(fd, 0600) == 0;
-  std::size_t done = 0;
-  while (ok && done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0) ok = false;
+  bool ok = files_->WriteAt(handle, 0, text) == 0;
+  if (files_->Close(handle) != 0) ok = false;
   if (!ok) Remove();
   return ok;
 }
 
 void CustomerFile::Remove() {
   if (path_.empty()) return;
-  ::unlink(path_.c_str());
+  RemoveFile(*files_, path_);
   path_.clear();
 }
 
@@ -144,13 +132,14 @@ DetailsResult GetCustomerDetails(Program& p, std::string_view xmitName, Customer
   return DetailsResult::kTaken;
 }
 
-void RemoveStaleCustomerFiles(const std::filesystem::path& dir) {
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
-    const std::string n = e.path().filename().string();
-    std::error_code fe;
-    if (IsCustomerFileName(n) && e.is_regular_file(fe)) std::filesystem::remove(e.path(), fe);
-  }
+void RemoveStaleCustomerFiles(const std::filesystem::path& dir, FileSystem& files) {
+  std::vector<std::string> names;
+  files.List(dir, names);
+  bool removed = false;
+  for (const std::string& n : names)
+    if (IsCustomerFileName(n) && files.Remove(dir / n) == 0) removed = true;
+  // Gone for good: a power cut does not bring them back.
+  if (removed) files.SyncFolder(dir);
 }
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/devices.h"
+#include "platform/file_system.h"
 
 namespace vantrel {
 
@@ -41,10 +42,10 @@ std::string CustomerFileText(const CustomerDetails& d, const DateTime& now);
 void FillNightPhone(CustomerDetails& d);
 
 // The customer file of one call, created with mode 0600 and removed when
-// the object goes.
+// the object goes, its folder synced so that the removal is for good.
 class CustomerFile {
  public:
-  CustomerFile() = default;
+  explicit CustomerFile(FileSystem& files = SystemFiles()) : files_(&files) {}
   CustomerFile(const CustomerFile&) = delete;
   CustomerFile& operator=(const CustomerFile&) = delete;
   ~CustomerFile() { Remove(); }
@@ -56,6 +57,7 @@ class CustomerFile {
   bool Exists() const { return !path_.empty(); }
 
  private:
+  FileSystem* files_;
   std::filesystem::path path_;
 };
 
@@ -70,7 +72,8 @@ DetailsResult GetCustomerDetails(Program& p, std::string_view xmitName, Customer
 
 // Removes customer files left by a call that never finished (the machine
 // lost power, the program was killed): names of the return-file form
-// (eight digits, ".", a digit) ending in "CL".
-void RemoveStaleCustomerFiles(const std::filesystem::path& dir);
+// (eight digits, ".", a digit) ending in "CL".  The folder is synced after,
+// so that they do not come back after a power cut.
+void RemoveStaleCustomerFiles(const std::filesystem::path& dir, FileSystem& files = SystemFiles());
 
 }  // namespace vantrel

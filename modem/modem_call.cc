@@ -9,11 +9,14 @@
 // closes the port, disarms the tick and removes the customer file.
 #include "modem/modem_call.h"
 
-#include <deque>
+#include <algorithm>
+#include <chrono>
 #include <string_view>
+#include <vector>
 
 #include "core/colours.h"
 #include "core/get_entry.h"
+#include "core/message_rows.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "core/screen_library.h"
@@ -45,7 +48,8 @@ constexpr std::size_t kIdentityLength = 17;
 constexpr int kIdentityRetries = 6;
 constexpr int kAnswerSeconds = 10;
 constexpr int kConnectSeconds = 60;
-constexpr std::size_t kKeptKeys = 16;
+// How often the wait for the modem's identity looks at the port.
+constexpr std::int64_t kIdentityLookMs = 10;
 // What one look at the port takes at most: the reply buffer keeps only its
 // last 4 KiB anyway, and a port that never stops talking must not hold the
 // call in one read.
@@ -87,30 +91,30 @@ class ModemCall {
   ProgramState& st() { return p_.st; }
 
   // --- keyboard and time ---
-  // Polls the keyboard (which also moves the tick on), keeping a key that
-  // arrives for the next look at the keyboard.
-  void Idle() {
-    Key k = PollKey(p_);
-    if (!k.IsNone() && pending_.size() < kKeptKeys) pending_.push_back(k);
+  // The waits of the call that are no keyboard poll (the pauses, the busy
+  // delays of the hang-up, the wait for the modem's identity) let time pass
+  // without reading a key: what is typed meanwhile stays typed ahead, so
+  // that an Escape pressed while the call logs in is seen by the block
+  // transfer that follows, and keys the call never reads are left for the
+  // main menu.
+  void Rest(std::int64_t mostMs) {
+    p_.io.display.Present(p_.io.screen);
+    // Wake for the next whole second at the latest, to count it.
+    const std::int64_t sinceTick = p_.io.clock.MonotonicMs() - st().LastTickMs;
+    const std::int64_t untilTick = std::clamp<std::int64_t>(1000 - sinceTick, 1, 1000);
+    p_.io.keyboard.Rest(std::chrono::milliseconds(std::clamp<std::int64_t>(mostMs, 1, untilTick)));
+    CatchUpTicks();
   }
-  Key NextKey() {
-    if (!pending_.empty()) {
-      Key k = pending_.front();
-      pending_.pop_front();
-      return k;
-    }
-    return PollKey(p_);
-  }
-  bool EscapePressed() { return NextKey().Is(keys::kEscape); }
+  // A keyboard poll of a wait: one key read, true when it is Escape.
+  bool EscapePressed() { return PollKey(p_).Is(keys::kEscape); }
   void DiscardKeys() {
-    pending_.clear();
     for (int i = 0; i < 100; ++i) PollKey(p_);
   }
   // Waits until SecondsCounter has grown by more than 2: at least three ticks.
   void Pause() {
     CatchUpTicks();
     const int start = st().SecondsCounter;
-    while (st().SecondsCounter - start <= 2) Idle();
+    while (st().SecondsCounter - start <= 2) Rest(1000);
   }
   // The block transfer reads the keyboard itself: the seconds it took are
   // counted when it is done, as the tick would have counted them meanwhile.
@@ -120,9 +124,8 @@ class ModemCall {
   // The short busy delay between the "+" characters of the hang-up.
   void PlusDelay() {
     const std::int64_t start = p_.io.clock.MonotonicMs();
-    do {
-      Idle();
-    } while (p_.io.clock.MonotonicMs() - start < kPlusDelayMs);
+    for (std::int64_t gone = 0; gone < kPlusDelayMs; gone = p_.io.clock.MonotonicMs() - start)
+      Rest(kPlusDelayMs - gone);
   }
 
   // --- screen ---
@@ -191,7 +194,6 @@ class ModemCall {
   const ModemSettings& settings_;
   const CustomerDetails& details_;
   ReplyBuffer reply_;
-  std::deque<Key> pending_;
   std::string carried_;  // a result code that arrived in the pause of a dial
 };
 
@@ -254,7 +256,7 @@ void ModemCall::AskIdentity() {
       SendLine("ATI\r");
       Pause();
     }
-    Idle();
+    Rest(kIdentityLookMs);
   }
 }
 
@@ -435,6 +437,16 @@ std::string TimeOutText(SerialError e) {
   }
 }
 
+// Under a port's message, on row 25: the device VANTREL.INI gives the port
+// and the system's reason.
+std::string PortDetail(Program& p) {
+  const std::string device = p.io.serial.DeviceName();
+  const std::string reason = p.io.serial.LastReason();
+  if (device.empty()) return reason;
+  const std::string key = "com" + std::to_string(p.st.modem.PortNumber) + " = " + device;
+  return reason.empty() ? key : key + ": " + reason;
+}
+
 // The port error handler.  True when the call goes back to the port
 // question, false when it ends.
 bool HandlePortFault(Program& p, const PortFault& f, std::string_view reason = {}) {
@@ -448,20 +460,59 @@ bool HandlePortFault(Program& p, const PortFault& f, std::string_view reason = {
               TimeOutText(f.error) + "COM" + digit + " (" + p.io.serial.DeviceName() + ")");
     }
     PrintAt(p, 24, 1, "Touch any key to continue.");
+    const std::string detail = PortDetail(p).substr(0, 80);
+    if (!detail.empty()) {
+      PrintAt(p, 25, 1, Blanks(80));
+      PrintAt(p, 25, 1, detail);
+    }
     WaitKey(p);
     PrintAt(p, 23, 1, Blanks(50));
     PrintAt(p, 24, 1, Blanks(50));
+    if (!detail.empty()) PrintAt(p, 25, 1, Blanks(80));
     return true;
   }
+  if (f.error == SerialError::kSettings) {
+    // The settings file changed into one that cannot be used since the
+    // call began: its message, and the call ends.
+    const std::vector<std::string> rows = MessageRows(p.io.serial.LastReason());
+    PrintAt(p, 23, 1, Blanks(80));
+    PrintAt(p, 23, 1, rows.empty() ? std::string() : rows[0]);
+    PrintAt(p, 24, 1, "Touch any key to return to the main menu.");
+    if (rows.size() > 1) {
+      PrintAt(p, 25, 1, Blanks(80));
+      PrintAt(p, 25, 1, rows[1]);
+    }
+    WaitKey(p);
+    for (int row : {23, 24, 25}) PrintAt(p, row, 1, Blanks(80));
+    return false;
+  }
   PrintAt(p, 12, 1, "An unexpected   F A T A L   Error has occured.");
-  // What went wrong, in the system's words where it gave any.
+  // What went wrong, in the system's words where it gave any, on the rows
+  // under the message.
   const std::string why = reason.empty() ? p.io.serial.LastReason() : std::string(reason);
-  if (!why.empty()) PrintAt(p, 13, 1, why.substr(0, 79));
+  const std::vector<std::string> rows = MessageRows(why, 79);
+  for (std::size_t i = 0; i < rows.size() && i < 2; ++i) PrintAt(p, 13 + static_cast<int>(i), 1, rows[i]);
   PrintAt(p, 24, 1, "Touch any key to return to the main menu.");
   WaitKey(p);
   PrintAt(p, 23, 1, Blanks(70));
   PrintAt(p, 24, 1, Blanks(70));
   return false;
+}
+
+// A settings file that cannot be used, or a modem setting missing, told
+// before the call begins: on row 24 as Continue shows a message, a message
+// too long for it beginning on row 23.
+void ShowSettingsProblem(Program& p, const std::string& problem) {
+  const std::vector<std::string> rows = MessageRows(problem, 79);
+  if (rows.size() <= 1) {
+    Continue(p, problem);
+    return;
+  }
+  Colour(p, colours::kWarning);
+  PrintAt(p, 23, 1, Blanks(79));
+  PrintAt(p, 23, 1, rows[0]);
+  Continue(p, rows[1]);
+  PrintAt(p, 23, 1, Blanks(79));
 }
 
 // Closes the port and disarms the tick however the call is left.
@@ -486,14 +537,14 @@ bool TransmitReturn(Program& p, std::string_view xmitName) {
   // dial or log in is not worth the customer's details.
   ModemSettings settings;
   if (std::string problem = LoadModemSettings(p.dir, settings); !problem.empty()) {
-    Continue(p, problem);
+    ShowSettingsProblem(p, problem);
     return false;
   }
   if (std::string warning = SettingsExposureWarning(p.dir); !warning.empty())
     Continue(p, warning);
 
   CustomerDetails details;
-  CustomerFile customerFile;  // removed on every way out of this function
+  CustomerFile customerFile(p.io.files);  // removed on every way out of this function
   const DetailsResult taken = GetCustomerDetails(p, xmitName, details, customerFile);
   if (taken == DetailsResult::kEscaped) return false;
   CallGuard guard{p};

@@ -32,17 +32,18 @@ std::string LoadModemSettings(const std::filesystem::path& dir, ModemSettings& o
     return e.what();
   }
   struct Key {
-    const char* name;
+    SettingName name;
     std::string ModemSettings::*value;
   };
-  for (const Key& k : {Key{"host_number", &ModemSettings::hostNumber},
-                       Key{"host_login1", &ModemSettings::hostLogin1},
-                       Key{"host_login2", &ModemSettings::hostLogin2}}) {
-    auto v = settings.Get("modem", k.name);
+  for (const Key& k : {Key{setting::kHostNumber, &ModemSettings::hostNumber},
+                       Key{setting::kHostLogin1, &ModemSettings::hostLogin1},
+                       Key{setting::kHostLogin2, &ModemSettings::hostLogin2}}) {
+    const std::string key(k.name.key);
+    auto v = settings.Get(k.name);
     if (!v || v->empty())
-      return std::string("Set ") + k.name + " in the [modem] section of VANTREL.INI first.";
+      return "Set " + key + " in the [" + std::string(k.name.section) + "] section of VANTREL.INI first.";
     if (!IsPrintable(*v))
-      return std::string("The ") + k.name + " setting in VANTREL.INI holds unusable characters.";
+      return "The " + key + " setting in VANTREL.INI holds unusable characters.";
     out.*(k.value) = *v;
   }
   if (!IsDialText(out.hostNumber))

@@ -11,6 +11,7 @@
 // wait stays in its state until something decides.
 #include "modem/send_file.h"
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 
@@ -114,6 +115,8 @@ class BlockSender {
   // The host asks for the first block with NAK; other characters are noise.
   // It has ten answer periods to do so.
   State StartWait() {
+    if (EscapePressed()) abort_ = true;
+    if (abort_) return State::kCancelledByUs;
     if (io_.port.WaitForInput(kPortWaitMs)) {
       std::string c;
       if (!ReadPort(c, 1)) return State::kPortFailed;
@@ -124,8 +127,6 @@ class BlockSender {
         return State::kStartWait;
       }
     }
-    if (EscapePressed()) abort_ = true;
-    if (abort_) return State::kCancelledByUs;
     if (TimerRunOut()) {
       if (timeOuts_ < xmodem::kStartTimeOuts) {
         ++timeOuts_;
@@ -159,6 +160,8 @@ class BlockSender {
   // (an answer together with other characters too) is ignored, and the block
   // goes out again when the answer time runs out.
   State AnswerWait() {
+    if (EscapePressed()) abort_ = true;
+    if (abort_) return State::kCancelledByUs;
     if (io_.port.WaitForInput(kPortWaitMs)) {
       std::string r;
       if (!ReadPort(r, 4096)) return State::kPortFailed;
@@ -180,8 +183,6 @@ class BlockSender {
         }
       }
     }
-    if (EscapePressed()) abort_ = true;
-    if (abort_) return State::kCancelledByUs;
     if (TimerRunOut()) {
       if (timeOuts_ < xmodem::kStartTimeOuts) {
         ++timeOuts_;
@@ -251,7 +252,12 @@ class BlockSender {
   void Show(TransferPlace place, std::string_view text, int fg) { io_.sink.Show(place, text, fg); }
   void StartTimer() { timerStart_ = io_.clock.MonotonicMs(); }
   bool TimerRunOut() { return io_.clock.MonotonicMs() - timerStart_ >= xmodem::kAnswerMs; }
-  bool EscapePressed() { return io_.keyboard.Poll().Is(keys::kEscape); }
+  // Escape is looked for at every round of a wait, before the port: a host
+  // that answers at once would otherwise leave no round in which the key is
+  // read, and an Escape typed while the call logged in, or during the
+  // transfer, must stop it.  The look does not wait; the port's wait is the
+  // round's pause.  Other keys read here are dropped.
+  bool EscapePressed() { return io_.keyboard.Wait(std::chrono::milliseconds(0)).Is(keys::kEscape); }
 
   bool ReadPort(std::string& out, std::size_t max) {
     const SerialError e = io_.port.Read(out, max);

@@ -134,8 +134,10 @@ std::optional<std::string> xmitrec(Program& p, XmitPurpose purpose) {
 
 bool WriteXmitStamp(Program& p, std::string_view xmitName, const DateTime& now) {
   if (!OpenReturn(p, RelatedName(xmitName, "RT"))) return false;
-  const bool ok = p.channel.WriteBytes(kStampDate, StampDate(now)) &&
-                  p.channel.WriteBytes(kStampTime, StampTime(now));
+  // Date and time stand side by side: one write, one sync, so that a power
+  // cut leaves the whole stamp or none of it.
+  static_assert(kStampTime == kStampDate + static_cast<int>(kDateLength));
+  const bool ok = p.channel.WriteBytes(kStampDate, StampDate(now) + StampTime(now));
   CloseReturn(p);
   return ok;
 }

@@ -31,8 +31,9 @@ std::optional<std::string> xmitrec(Program& p, XmitPurpose purpose);
 
 // The transmission stamp: the date as MMDDYY at byte 75 and the time as
 // HHMMSS at byte 81 of the return file of transmission file `xmitName`,
-// written when both files of a call reached the host.  False when the
-// return file cannot be opened or written.  Leaves no return file open.
+// written when both files of a call reached the host, in one write that is
+// on the disk (synced) when this returns.  False when the return file cannot
+// be opened or written.  Leaves no return file open.
 bool WriteXmitStamp(Program& p, std::string_view xmitName, const DateTime& now);
 
 }  // namespace vantrel

@@ -717,6 +717,21 @@ Key CursesTerminal::Wait(std::optional<std::chrono::milliseconds> limit) {
   }
 }
 
+void CursesTerminal::Rest(std::chrono::milliseconds time) {
+  using Steady = std::chrono::steady_clock;
+  const Steady::time_point deadline = Steady::now() + time;
+  for (;;) {
+    if (int sig = PendingTerminateSignal()) throw TerminateRequest(sig);
+    TakeSignals();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Steady::now()).count();
+    if (left <= 0) return;
+    // Only the wake pipe is watched: the keys typed meanwhile stay unread.
+    pollfd wake{gWakePipe[0], POLLIN, 0};
+    const int rc = ::poll(&wake, gWakePipe[0] >= 0 ? 1 : 0, static_cast<int>(std::min<long long>(left, INT_MAX)));
+    if (rc > 0 && wake.revents != 0) DrainWakePipe();
+  }
+}
+
 void CursesTerminal::DiscardTypeAhead() {
   if (ended_ || suspended_) return;
   Select();

@@ -81,6 +81,9 @@ class CursesTerminal : public Display, public Keyboard, public Speaker {
   Key Wait(std::optional<std::chrono::milliseconds> limit) override;
   // Drops what was typed and not read yet.
   void DiscardTypeAhead() override;
+  // Sleeps for `time` without reading the input, woken early by nothing but
+  // the signals above; a terminate signal throws TerminateRequest.
+  void Rest(std::chrono::milliseconds time) override;
   // Speaker: the terminal bell.
   void Beep() override;
 

@@ -19,8 +19,13 @@ namespace vantrel {
 
 class CountingDisplay : public Display {
  public:
-  void Present(const Screen&) override { ++presents; }
+  void Present(const Screen&) override {
+    ++presents;
+    if (onPresent) onPresent();
+  }
   int presents = 0;
+  // Called at every Present: a user who reacts to what is shown.
+  std::function<void()> onPresent;
 };
 
 // Thrown when a script runs out of keys: the code under test asked for more
@@ -101,7 +106,11 @@ struct FakePlatform {
   RecordingShell shell;
   FakePrinter printer;
   FakeSerialPort serial;
-  Platform Get() { return Platform{screen, display, keyboard, clock, speaker, shell, printer, serial}; }
+  // The real disk, unless a test sets a double (platform/fakes_files.h).
+  FileSystem* files = &SystemFiles();
+  Platform Get() {
+    return Platform{screen, display, keyboard, clock, speaker, shell, printer, serial, *files};
+  }
 };
 
 }  // namespace vantrel

@@ -5,9 +5,9 @@ namespace vantrel {
 
 SerialError FakeSerialPort::Open(int comNumber, int speed) {
   ++opens;
+  com = comNumber;  // the device named in messages is the one asked for
   if (comNumber == unavailableCom) return SerialError::kUnavailable;
   open = true;
-  com = comNumber;
   baud = speed;
   return SerialError::kNone;
 }

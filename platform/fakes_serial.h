@@ -23,6 +23,7 @@ class FakeSerialPort : public SerialPort {
   }
   ModemLines Lines() override { return lines; }
   std::string DeviceName() const override { return "/dev/fake" + std::to_string(com); }
+  std::string LastReason() const override { return reason; }
 
   // Bytes for the program to read.
   void Feed(std::string_view bytes) { input.append(bytes); }
@@ -42,6 +43,7 @@ class FakeSerialPort : public SerialPort {
   int unavailableCom = 0;
   SerialError failWrite = SerialError::kNone;
   SerialError failRead = SerialError::kNone;
+  std::string reason;  // the system's words for the failures above
 };
 
 }  // namespace vantrel

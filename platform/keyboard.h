@@ -59,6 +59,10 @@ class Keyboard {
   // Drops the keys typed but not read yet, so that the next key read is one
   // pressed from now on.  A keyboard without type-ahead has none to drop.
   virtual void DiscardTypeAhead() {}
+  // Lets up to `time` pass without reading a key: what is typed meanwhile
+  // stays typed ahead, for the next read, as a busy program leaves keys in
+  // the keyboard's buffer.  A keyboard that cannot wait returns at once.
+  virtual void Rest(std::chrono::milliseconds time) { (void)time; }
 };
 
 // Thrown out of a poll when the user or the system asked the program to end

@@ -10,10 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
 
+#include "platform/file_system.h"
+#include "platform/pdf_printer.h"
 #include "platform/settings.h"
 
 namespace vantrel {
@@ -95,12 +98,23 @@ class FilePrinter : public Printer {
 
   PrinterError Open() override {
     Close();
-    // A device is opened without waiting (a FIFO without a reader, a device
-    // without a printer fails at once instead of hanging).
-    const int flags = device_ ? (O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)
-                              : (O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC);
-    fd_ = ::open(path_.c_str(), flags, 0644);
-    if (fd_ < 0) return Fail(OpenError(errno, device_), errno);
+    if (device_) {
+      // A device is opened without waiting (a FIFO without a reader, a
+      // device without a printer fails at once instead of hanging).
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+      if (fd_ < 0) return Fail(OpenError(errno, true), errno);
+      return PrinterError::kNone;
+    }
+    // A job holds SSNs and bank numbers: a file made for it is private to
+    // its owner, and its name is made durable with its folder.
+    for (int tries = 0; fd_ < 0 && tries < 2; ++tries) {
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      if (fd_ >= 0 || errno != ENOENT) break;
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (fd_ >= 0) SystemFiles().SyncFolder(ContainingFolder(path_));
+      else if (errno != EEXIST) break;  // made meanwhile by another: opened as it is
+    }
+    if (fd_ < 0) return Fail(OpenError(errno, false), errno);
     return PrinterError::kNone;
   }
 
@@ -248,6 +262,14 @@ class CommandPrinter : public Printer {
   std::string reason_;
 };
 
+// "pdf:FOLDER", the prefix in any case.
+bool IsPdfSetting(std::string_view value) {
+  if (value.size() < kPdfPrinterPrefix.size()) return false;
+  for (std::size_t i = 0; i < kPdfPrinterPrefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(value[i])) != kPdfPrinterPrefix[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::path& workdir) {
@@ -256,6 +278,12 @@ PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::
     t.kind = PrinterTarget::Kind::kCommand;
     std::istringstream words{std::string(value.substr(1))};
     for (std::string w; words >> w;) t.command.push_back(w);
+    return t;
+  }
+  if (IsPdfSetting(value)) {
+    t.kind = PrinterTarget::Kind::kPdf;
+    const std::filesystem::path folder(std::string(value.substr(kPdfPrinterPrefix.size())));
+    t.path = folder.is_absolute() ? folder : workdir / folder;
     return t;
   }
   std::filesystem::path path = value.empty() ? std::filesystem::path(std::string(kDefaultPrinterFile))
@@ -275,20 +303,26 @@ PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::
 
 std::unique_ptr<Printer> MakePrinter(const PrinterTarget& target) {
   if (target.kind == PrinterTarget::Kind::kCommand) return std::make_unique<CommandPrinter>(target.command);
+  if (target.kind == PrinterTarget::Kind::kPdf) return std::make_unique<PdfFolderPrinter>(target.path);
   return std::make_unique<FilePrinter>(target.path, target.kind == PrinterTarget::Kind::kDevice);
 }
+
+PrinterError FilePrinterOpenError(int err) { return OpenError(err, false); }
+PrinterError FilePrinterWriteError(int err) { return WriteError(err, false); }
 
 PrinterError ConfiguredPrinter::Open() {
   Close();
   reason_.clear();
   std::string value;
   try {
-    value = LoadSettings(workdir_).GetOr("printer", "lpt1", "");
+    value = LoadSettings(workdir_).GetOr(setting::kLpt1, "");
   } catch (const SettingsError& e) {
     reason_ = e.what();
-    return PrinterError::kUnavailable;
+    return PrinterError::kSettings;
   }
   job_ = MakePrinter(ParsePrinterTarget(value, workdir_));
+  job_->NameJob(name_);
+  name_.clear();
   return job_->Open();
 }
 

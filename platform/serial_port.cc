@@ -103,9 +103,9 @@ SerialError TermiosSerialPort::Open(int com, int baud) {
   std::string path;
   try {
     const Settings settings = LoadSettings(workdir_);
-    path = settings.GetOr("ports", com == 1 ? "com1" : "com2", com == 1 ? "/dev/ttyS0" : "/dev/ttyS1");
+    path = settings.GetOr(com == 1 ? setting::kCom1 : setting::kCom2, com == 1 ? "/dev/ttyS0" : "/dev/ttyS1");
   } catch (const SettingsError& e) {
-    return Fail(SerialError::kOther, e.what());
+    return Fail(SerialError::kSettings, e.what());
   }
   if (path.empty()) {
     device_.clear();

@@ -22,6 +22,7 @@ enum class SerialError {
   kCtsTimeout,    // clear to send did not come
   kDsrTimeout,    // data set ready did not come
   kDcdTimeout,    // carrier detect dropped
+  kSettings,      // the settings file cannot be used; LastReason() is its message
   kOther,         // any other failure
 };
 

@@ -2,8 +2,11 @@
 #include "print/print_return.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/colours.h"
+#include "core/message_rows.h"
 #include "core/program.h"
 #include "core/return_fields.h"
 #include "core/return_file.h"
@@ -17,6 +20,7 @@ namespace {
 constexpr int kProgressRow = 23;
 constexpr std::size_t kProgressWidth = 60;
 constexpr int kUnexpectedRow = 12;
+constexpr int kDetailRow = 25;  // under a device message and "Touch any key ..."
 constexpr std::size_t kHandlerBlank = 70;
 
 // One message per error number; "#" and the number follow where asked.
@@ -53,6 +57,10 @@ class ScreenProgress : public ProgressSink {
 
 }  // namespace
 
+bool IsSettingsFault(const PrintFault& fault) {
+  return fault.number == ErrorNumber(PrinterError::kSettings);
+}
+
 PrintErrorText PrintErrorMessage(int number) {
   for (const ErrorRow& e : kErrorMessages)
     if (e.number == number)
@@ -64,16 +72,34 @@ void ShowPrintError(Program& p, const PrintFault& fault) {
   Colour(p, colours::kWarning);
   for (int row : {25, 23, 24}) PrintAt(p, row, 1, Blanks(kHandlerBlank));
   Beep(p);
-  const PrintErrorText message = PrintErrorMessage(fault.number);
-  PrintAt(p, message.row, 1, message.text);
-  if (message.row == kUnexpectedRow && !fault.detail.empty())
-    PrintAt(p, kUnexpectedRow + 1, 1, std::string_view(fault.detail).substr(0, 80));
+  // What the user reads: a settings file that cannot be used is told as
+  // such (its first row where the device message would stand); a device
+  // message gets the printer's path and the system's reason under it, on
+  // row 25, and the unexpected error its detail on the row under it.
+  bool detailRow = false;
+  if (IsSettingsFault(fault)) {
+    const std::vector<std::string> rows = MessageRows(fault.detail);
+    if (!rows.empty()) PrintAt(p, kProgressRow, 1, rows[0]);
+    if (rows.size() > 1) PrintAt(p, kDetailRow, 1, rows[1]);
+    detailRow = rows.size() > 1;
+  } else {
+    const PrintErrorText message = PrintErrorMessage(fault.number);
+    PrintAt(p, message.row, 1, message.text);
+    if (!fault.detail.empty()) {
+      const int under = message.row == kUnexpectedRow ? kUnexpectedRow + 1 : kDetailRow;
+      PrintAt(p, under, 1, std::string_view(fault.detail).substr(0, 80));
+      detailRow = under == kDetailRow;
+    }
+  }
   PrintAt(p, 24, 1, "Touch any key to return to the main menu.");
-  // Keys pressed while the job ran do not dismiss the message unseen.
-  p.io.display.Present(p.io.screen);
+  // Keys pressed while the job ran do not dismiss the message unseen; they
+  // are dropped before it shows, so that a key pressed as soon as it shows
+  // is kept.
   p.io.keyboard.DiscardTypeAhead();
+  p.io.display.Present(p.io.screen);
   WaitKey(p);
   for (int row : {23, 24}) PrintAt(p, row, 1, Blanks(kHandlerBlank));
+  if (detailRow) PrintAt(p, kDetailRow, 1, Blanks(80));
 }
 
 }  // namespace print

@@ -26,11 +26,16 @@ struct PrintErrorText {
   std::string text;
 };
 PrintErrorText PrintErrorMessage(int number);
+// True when the job stopped because the settings file cannot be used: the
+// fault's detail is then the whole message (the file, the line, what is
+// wrong), and it has no number or device message of its own.
+bool IsSettingsFault(const PrintFault& fault);
 
 // The printing error handler: the message in colour 12 on 0 (the colour is
 // left so), a beep, "Touch any key to return to the main menu.", one key,
 // rows 23 and 24 blanked.  A fault without a message of its own shows its
-// detail on the row under the message.
+// detail on the row under the message; a device message has its detail
+// (the printer's path and the system's reason) on row 25.
 void ShowPrintError(Program& p, const PrintFault& fault);
 
 }  // namespace print

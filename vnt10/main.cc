@@ -21,6 +21,9 @@ int main() {
     std::fprintf(stderr, "VNT10 cannot start: another VNT10 is using this folder.\n");
     return 1;
   }
+  // A card number or a half-written file of a run that never finished goes
+  // before anything else can fail (the terminal, the data files).
+  RemoveLeftovers(".", SystemFiles());
   std::unique_ptr<RealPlatform> machine;
   try {
     machine = std::make_unique<RealPlatform>();

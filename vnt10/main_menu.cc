@@ -13,7 +13,7 @@
 #include "modem/modem_call.h"
 #include "modem/xmit_select.h"
 #include "print/print_return.h"
-#include "vnt10/menu_screen.h"
+#include "core/menu_screen.h"
 #include "xmitfile/build_xmit_file.h"
 
 namespace vantrel {

@@ -4,6 +4,7 @@
 #include "core/field_params.h"
 #include "vnt10/main_menu.h"
 #include "core/program.h"
+#include "core/return_file.h"
 #include "modem/customer_details.h"
 
 namespace vantrel {
@@ -27,7 +28,13 @@ void WaitForKeyOrTimeout(Program& p) {
 
 }  // namespace
 
+void RemoveLeftovers(const std::filesystem::path& dir, FileSystem& files) {
+  RemoveStaleCustomerFiles(dir, files);
+  RemoveLeftoverTemporaries(dir, files);
+}
+
 void Startup(Program& p) {
+  RemoveLeftovers(p.dir, p.io.files);
   ProgramState& st = p.st;
   st = ProgramState{};
   Colour(p, colours::kPlain);
@@ -42,9 +49,6 @@ void Startup(Program& p) {
   ShowTitle(p, 2);
 
   OpenFieldParams(p);
-  // A customer file left by a call that never finished still holds a card
-  // number: it goes before anything else is done.
-  RemoveStaleCustomerFiles(p.dir);
   ListReturns(p);
   Colour(p, colours::kNotice);
   PrintAt(p, 24, 1, "Loading Field Parameters. ");

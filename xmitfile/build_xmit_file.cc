@@ -10,9 +10,9 @@
 #include "core/return_file.h"
 #include "forms/page_table.h"
 #include "forms/xmit_record.h"
+#include "platform/replace_file.h"
 #include "xmitfile/answer_rules.h"
 #include "xmitfile/item_list.h"
-#include "xmitfile/replace_file.h"
 
 namespace vantrel {
 namespace {
@@ -247,13 +247,13 @@ XmitBuild BuildXmitRecords(int formType, const ReturnFields& fields, const Field
 
 bool BuildXmitFile(int formType, const ReturnFields& fields, const FieldParamFile& table,
                    const std::filesystem::path& out, const XmitProgress& progress,
-                   std::string* reason) {
+                   std::string* reason, FileSystem& files) {
   XmitBuild build = BuildXmitRecords(formType, fields, table, progress);
   if (build.bytes.empty()) {
     if (reason) *reason = "form type " + std::to_string(formType) + " is not 0, 1 or 2";
     return false;
   }
-  return ReplaceFileAtomically(out, build.bytes, reason);
+  return ReplaceFile(files, out, build.bytes, reason);
 }
 
 bool BuildXmitFile(Program& p, int formType, std::string* reason) {
@@ -268,7 +268,7 @@ bool BuildXmitFile(Program& p, int formType, std::string* reason) {
     p.io.display.Present(p.io.screen);
   };
   return BuildXmitFile(formType, image, p.fieldParams, p.PathOf(XmitFileName(CurrentReturn(p))),
-                       progress, reason);
+                       progress, reason, p.io.files);
 }
 
 std::string XmitFileName(std::string_view returnName) {

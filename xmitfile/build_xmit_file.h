@@ -13,6 +13,7 @@
 
 #include "core/field_params.h"
 #include "core/return_fields.h"
+#include "platform/file_system.h"
 #include "xmitfile/xmit_totals.h"
 
 namespace vantrel {
@@ -37,11 +38,12 @@ struct XmitBuild {
 XmitBuild BuildXmitRecords(int formType, const ReturnFields& fields, const FieldParamFile& table,
                            const XmitProgress& progress = {});
 
-// Builds and writes the transmission file `out`.  False with the reason when
-// it could not be written.
+// Builds and writes the transmission file `out` whole, private to its owner
+// and on the disk when this returns (platform/replace_file.h).  False with
+// the reason when it could not be written.
 bool BuildXmitFile(int formType, const ReturnFields& fields, const FieldParamFile& table,
                    const std::filesystem::path& out, const XmitProgress& progress,
-                   std::string* reason);
+                   std::string* reason, FileSystem& files = SystemFiles());
 
 // The menu's build: the return open as the return-file channel, its
 // transmission file (the first ten characters of CurrentReturn and "XT") in

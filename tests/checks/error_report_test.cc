@@ -1,5 +1,6 @@
 // The error file and the report of a failing run: on the screen inside rows
 // 3 to 20, on the printer, with a failing printer, and left with Escape.
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "checks/error_file.h"
 #include "checks/validate.h"
 #include "core/return_file.h"
+#include "platform/fakes_files.h"
 #include "tests/support/fixtures.h"
 
 namespace vantrel {
@@ -39,14 +41,30 @@ TEST(ErrorFile, AFailureGivesTheReasonAndKeepsTheOldFile) {
 
   const auto path = dir.path() / "12345678.9ER";
   dir.Write("12345678.9ER", "old\r\n");
-  // A folder standing where the new file is written first: it cannot be
-  // made, whoever runs the test.
-  std::filesystem::create_directory(dir.path() / "12345678.9ER.new");
+  // A disk that takes no more bytes, whoever runs the test.
+  PowerCutFiles full;
+  full.fault = [](std::string_view call, const std::filesystem::path&) {
+    return call == "write" ? ENOSPC : 0;
+  };
   reason.clear();
-  const bool written = WriteErrorFile(path, {"new"}, &reason);
+  const bool written = WriteErrorFile(path, {"new"}, &reason, full);
   EXPECT_FALSE(written);
-  EXPECT_FALSE(reason.empty());
+  EXPECT_EQ(reason, "No space left on device");
   EXPECT_EQ(dir.Read("12345678.9ER"), "old\r\n");
+  // The temporary file went with the failure.
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST(ErrorFile, ALinkPlantedWhereOlderVersionsWroteFirstIsNotFollowed) {
+  TempFolder dir;
+  dir.Write("victim", "someone else's file");
+  std::filesystem::create_symlink(dir.path() / "victim", dir.path() / "12345678.9ER.new");
+  std::string reason;
+  ASSERT_TRUE(WriteErrorFile(dir.path() / "12345678.9ER", {"Missing City."}, &reason)) << reason;
+  EXPECT_EQ(dir.Read("victim"), "someone else's file");
+  EXPECT_EQ(dir.Read("12345678.9ER"), "Missing City.\r\n");
 }
 
 class ErrorReportTest : public ::testing::Test {
@@ -114,6 +132,7 @@ TEST_F(ErrorReportTest, PrinterReportPrintsEveryMessageAndDeletesTheFile) {
   expected += "\f";
   ASSERT_EQ(t.fake.printer.jobs.size(), 1u);
   EXPECT_EQ(t.fake.printer.jobs[0], expected);
+  EXPECT_EQ(t.fake.printer.jobNames, std::vector<std::string>{"errors-12345678.9"});
   EXPECT_FALSE(t.fake.printer.open);
   EXPECT_FALSE(ErrorFileKept());
 }

@@ -1,6 +1,7 @@
 // The menu's check run over the open return on the fake platform: the count
 // on row 23, the error file, the street and city written back to the file,
 // a failure to write the error file shown, and the build stamp.
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "checks/validate.h"
 #include "core/program.h"
 #include "core/return_file.h"
+#include "platform/fakes_files.h"
 #include "tests/support/fixtures.h"
 
 namespace vantrel {
@@ -28,6 +30,7 @@ class ValidateTest : public ::testing::Test {
     return t.folder.Read("12345678.9RT").substr(f.position - 1, f.length);
   }
   bool ErrorFileExists() { return std::filesystem::exists(t.folder.path() / "12345678.9ER"); }
+  PowerCutFiles files;  // a disk for the tests that need one to fail
   TestProgram t;
 };
 
@@ -61,10 +64,18 @@ TEST_F(ValidateTest, CleanReturnLeavesNoErrorFile) {
 }
 
 TEST_F(ValidateTest, AnErrorFileThatCannotBeWrittenIsShown) {
-  // A folder where the new error file is made first.
-  std::filesystem::create_directory(t.folder.path() / "12345678.9ER.new");
-  t.keys().Then([&] { EXPECT_NE(t.Row(24).find("Cannot write the error file 12345678.9ER"), std::string::npos) << t.Row(24); })
-      .Type(" ");
+  // A disk that takes no new file.
+  CloseReturn(t.p());
+  files.fault = [](std::string_view call, const std::filesystem::path&) {
+    return call == "create" ? ENOSPC : 0;
+  };
+  t.UseFiles(files);
+  t.UseRealData();
+  ASSERT_TRUE(OpenReturn(t.p(), "12345678.9RT"));
+  t.keys().Then([&] {
+    EXPECT_NE(t.Row(24).find("Cannot write the error file 12345678.9ER: No space left on device."),
+              std::string::npos) << t.Row(24);
+  }).Type(" ");
   EXPECT_EQ(CheckOpenReturn(t.p(), 0).errors.size(), 10u);
   EXPECT_FALSE(ErrorFileExists());
 }

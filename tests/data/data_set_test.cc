@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/read_file.h"
+#include "platform/settings.h"
 #include "forms/field_param.h"
 #include "core/field_params.h"
 #include "forms/return_layout.h"
@@ -345,6 +346,23 @@ TEST_F(DataSet, Form8453TemplateHasItsSlotsFree) {
     EXPECT_EQ(at(s.record, s.col - 1), '[');
     EXPECT_EQ(at(s.record, s.col + 1), ']');
   }
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// The example settings file shipped beside the program is one the program
+// takes as it is, and names every setting the programs read.
+TEST(ExampleSettings, ReadsWithoutAnErrorAndShowsEverySetting) {
+  const std::string text = ReadAll(testing::RealDataDir() / "VANTREL.INI.example");
+  ASSERT_FALSE(text.empty());
+  Settings s;
+  ASSERT_NO_THROW(s = Settings::Parse(text, "VANTREL.INI.example"));
+  for (const SettingName& n : kKnownSettings)
+    EXPECT_TRUE(s.Get(n).has_value()) << n.section << " " << n.key;
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// Crash safety: VNT10 killed with SIGKILL at random points of a scripted run
-// in a real terminal, many times over.  After each kill the return file is
-// whole, every field holds either what it held before or the complete value
-// typed into it, the fields that got their new value are the first ones typed
-// (none lost behind a later one), and the program starts again cleanly in the
-// same folder.
+// Crash safety: VNT10 killed with SIGKILL in a real terminal, many times
+// over.  Killed while fields are typed, at chosen moments (a field just left,
+// a field half typed), the return file is whole and holds every field left
+// before the kill; killed at random moments of a check run, a build or a
+// call, the files it writes are whole or absent; and the program starts again
+// cleanly in the same folder.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -84,14 +86,23 @@ class CrashSafety : public ::testing::Test {
 };
 
 TEST_F(CrashSafety, KilledWhileTypingFieldsLosesNoFieldAlreadyLeft) {
-  std::mt19937 random(20261224);
-  std::uniform_int_distribution<int> pause(0, 700);
-  int kills = 0;
-  int midway = 0;  // kills that left some typed field without its new value
-  for (int round = 0; round < 12; ++round) {
+  // Each round leaves so many fields, each with Enter, and is killed once
+  // the cursor stands in the next field: every field left must be on disk.
+  // One round is killed while a field is half typed: that field may be
+  // lost, the ones left before it may not.
+  struct Round {
+    int left;         // fields typed and left with Enter before the kill
+    bool halfTyped;   // and the next field typed in part
+  };
+  const Round rounds[] = {{1, false}, {2, false}, {4, false}, {6, false}, {kFieldsTyped, false}, {3, true}};
+  int round = 0;
+  for (const Round& r : rounds) {
+    SCOPED_TRACE("round " + std::to_string(round) + ": " + std::to_string(r.left) + " fields left" +
+                 (r.halfTyped ? ", the next half typed" : ""));
     const std::string before = ReadWholeFile(folder.path() / kReturn).value_or("");
     ASSERT_EQ(before.size(), returnfile::kFileSize);
-    const std::vector<Typed> values = ValuesFor(table, round);
+    const std::vector<Typed> values = ValuesFor(table, round++);
+    ASSERT_LE(static_cast<std::size_t>(r.left + (r.halfTyped ? 1 : 0)), values.size());
 
     auto s = StartAtMenu();
     s->Type("2");
@@ -99,42 +110,59 @@ TEST_F(CrashSafety, KilledWhileTypingFieldsLosesNoFieldAlreadyLeft) {
     s->Keys("Enter");
     ASSERT_TRUE(s->WaitFor("Current Editing:"));
     s->Keys("Enter");  // Form 1040
-    // The keys go as fast as tmux sends them, and the kill comes at a random
-    // moment while they go: in the middle of a field, between two fields, or
-    // after the last.
-    const int pid = s->Pid();
-    ASSERT_GT(pid, 0);
-    const int delay = pause(random);
-    std::thread killer([pid, delay] {
-      std::this_thread::sleep_for(milliseconds(delay));
-      ::kill(pid, SIGKILL);
-    });
-    for (const Typed& t : values) {
-      // The cursor starts after the field's old text: rub it out first.
+    // The cursor stands in a field once the program edits it.
+    auto cursorIn = [&](int field) {
+      const FieldParam& p = table.Read(field);
+      return s->WaitForEditing(p.row, p.col, p.col + p.length);
+    };
+    // The cursor starts after the field's old text: rub it out first.
+    auto retype = [&](const Typed& t, std::size_t characters) {
       const std::string old = FieldOf(before, table.Read(t.field));
       const std::size_t oldLength = old.find_last_not_of(' ') == std::string::npos ? 0 : old.find_last_not_of(' ') + 1;
       for (std::size_t k = 0; k < oldLength; ++k) s->Keys("BSpace");
-      s->Type(t.value.substr(0, t.value.find_last_not_of(' ') + 1));
+      s->Type(t.value.substr(0, characters));
+    };
+    ASSERT_TRUE(cursorIn(values.front().field));
+    const int pid = s->Pid();
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < r.left; ++i) {
+      const Typed& t = values[static_cast<std::size_t>(i)];
+      retype(t, t.value.find_last_not_of(' ') + 1);
       s->Keys("Enter");
+      // Left: the next field is being edited.
+      ASSERT_TRUE(cursorIn(t.field + 1))
+          << "field " << t.field << " not left: the field edited stands at row " << s->EditedCell().row
+          << ", column " << s->EditedCell().col << "\n" << s->Row(table.Read(t.field).row) << "\n"
+          << s->Row(24);
     }
-    killer.join();
-    ++kills;
+    std::string part;
+    if (r.halfTyped) {
+      const Typed& t = values[static_cast<std::size_t>(r.left)];
+      part = t.value.substr(0, 2);
+      retype(t, part.size());
+      const FieldParam& p = table.Read(t.field);
+      ASSERT_TRUE(s->WaitForTextAt(p.row, p.col, part));
+    }
+    ASSERT_EQ(::kill(pid, SIGKILL), 0);
+    ASSERT_TRUE(s->WaitExit());
     s.reset();
 
     const std::string after = ReadWholeFile(folder.path() / kReturn).value_or("");
-    ASSERT_EQ(after.size(), returnfile::kFileSize) << "round " << round;
-    bool stillNew = true;
-    for (const Typed& t : values) {
+    ASSERT_EQ(after.size(), returnfile::kFileSize);
+    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+      const Typed& t = values[static_cast<std::size_t>(i)];
       const FieldParam& p = table.Read(t.field);
       const std::string now = FieldOf(after, p);
-      const bool isNew = now == t.value;
-      const bool isOld = now == FieldOf(before, p);
-      EXPECT_TRUE(isNew || isOld) << "round " << round << ": field " << t.field << " torn: \"" << now << "\"";
-      if (isNew && !isOld) {
-        EXPECT_TRUE(stillNew) << "round " << round << ": field " << t.field
-                              << " was stored although a field typed before it was lost";
+      const std::string old = FieldOf(before, p);
+      if (i < r.left) {
+        EXPECT_EQ(now, t.value) << "field " << t.field << " was left before the kill";
+      } else if (i == r.left && r.halfTyped) {
+        std::string typed = part;
+        typed.resize(static_cast<std::size_t>(p.length), ' ');
+        EXPECT_TRUE(now == old || now == typed) << "field " << t.field << " torn: \"" << now << "\"";
+      } else {
+        EXPECT_EQ(now, old) << "field " << t.field << " was never typed";
       }
-      if (!isNew) stillNew = false;
     }
     // Nothing outside the typed fields changed.
     std::string outside = after;
@@ -146,18 +174,12 @@ TEST_F(CrashSafety, KilledWhileTypingFieldsLosesNoFieldAlreadyLeft) {
       outsideBefore.replace(static_cast<std::size_t>(p.position - 1),
                             static_cast<std::size_t>(p.length), static_cast<std::size_t>(p.length), '.');
     }
-    EXPECT_EQ(outside, outsideBefore) << "round " << round;
-    if (!stillNew) ++midway;
+    EXPECT_EQ(outside, outsideBefore);
   }
-  // After all the kills the program starts again in the same folder and
-  // shows the values of the last run.
+  // After all the kills the program starts again in the same folder.
   auto s = StartAtMenu();
   s->Type("6");
   EXPECT_TRUE(s->WaitExit());
-  EXPECT_EQ(kills, 12);
-  // The random moments must have caught the typing in progress at least once,
-  // or the test proved nothing about a kill in mid-run.
-  EXPECT_GT(midway, 0);
 }
 
 // The ten messages of a blank Form 1040 return, as its error file holds them.
@@ -168,8 +190,10 @@ std::string BlankForm1040ErrorFile() {
 }
 
 // Killed at random moments of "3) Validate & Build": a blank return leaves
-// its error file whole or not at all; a clean Form 1040EZ return leaves its
-// transmission file as it was before or complete, never in part.
+// its error file as it was before or complete; a clean Form 1040EZ return
+// leaves its transmission file as it was before or complete, never in part.
+// Each round starts with both files holding a text of their own, so that a
+// file the round made is told from one an earlier round left.
 TEST_F(CrashSafety, KilledWhileValidatingLeavesWholeFilesOrNone) {
   constexpr const char* kErrors = "12345678.9ER";
   constexpr const char* kXmit = "12345678.9XT";
@@ -183,9 +207,12 @@ TEST_F(CrashSafety, KilledWhileValidatingLeavesWholeFilesOrNone) {
 
   std::mt19937 random(1989);
   std::uniform_int_distribution<int> pause(0, 250);
-  int errorFilesSeen = 0, xmitFilesSeen = 0;
+  int errorFilesMade = 0, xmitFilesMade = 0;
   for (int round = 0; round < 10; ++round) {
     const bool blank = round % 2 == 0;
+    const std::string earlier = "left by an earlier run " + std::to_string(round) + "\r\n";
+    folder.Write(kErrors, earlier);
+    folder.Write(kXmit, earlier);
     if (blank) {
       std::ofstream(folder.path() / kReturn, std::ios::binary) << std::string(returnfile::kFileSize, ' ');
     } else {
@@ -208,12 +235,17 @@ TEST_F(CrashSafety, KilledWhileValidatingLeavesWholeFilesOrNone) {
     killer.join();
     s.reset();
 
-    if (const auto errors = ReadWholeFile(folder.path() / kErrors)) {
-      ++errorFilesSeen;
+    // A passing return removes an error file an earlier run left.
+    if (const auto errors = ReadWholeFile(folder.path() / kErrors); errors && *errors != earlier) {
+      ++errorFilesMade;
+      EXPECT_TRUE(blank) << "round " << round << ": an error file for a clean return";
       EXPECT_EQ(*errors, completeErrors) << "round " << round << ": a torn error file";
     }
-    if (const auto xmit = ReadWholeFile(folder.path() / kXmit)) {
-      ++xmitFilesSeen;
+    const auto xmit = ReadWholeFile(folder.path() / kXmit);
+    EXPECT_TRUE(xmit) << "round " << round << ": the earlier transmission file is gone";
+    if (xmit && *xmit != earlier) {
+      ++xmitFilesMade;
+      EXPECT_FALSE(blank) << "round " << round << ": a transmission file for a return with errors";
       EXPECT_EQ(*xmit, completeXmit) << "round " << round << ": a torn transmission file";
       EXPECT_TRUE(SplitXmitFile(*xmit).ok);
     }
@@ -223,8 +255,9 @@ TEST_F(CrashSafety, KilledWhileValidatingLeavesWholeFilesOrNone) {
   auto s = StartAtMenu();
   s->Type("6");
   EXPECT_TRUE(s->WaitExit());
-  // The kills fell on both sides of the writes at least once.
-  EXPECT_GT(errorFilesSeen + xmitFilesSeen, 0);
+  // At least one kill came after the round had made its file, so that the
+  // comparisons above saw a file the program wrote.
+  EXPECT_GT(errorFilesMade + xmitFilesMade, 0);
 }
 
 // A customer file left by a call that was killed holds a card number: the
@@ -237,12 +270,21 @@ TEST_F(CrashSafety, KilledDuringACallLeavesNoCustomerFileAfterTheNextStart) {
   folder.Write("VANTREL.INI",
                "[ports]\ncom1 = /dev/null\n[modem]\nhost_number = 555 0100\n"
                "host_login1 = abcde fghi\nhost_login2 = xyz\n");
+  // Kept from others, as the login it holds must be; else a warning comes first.
+  ASSERT_EQ(::chmod((folder.path() / "VANTREL.INI").c_str(), 0600), 0);
   auto s = StartAtMenu();
   s->Type("5");
   ASSERT_TRUE(s->WaitForRow(5, "12345678.9XT Ready for Xmit"));
   s->Keys("Enter");
-  for (const char* answer : {"john q", "public", "12 main st", "springfield", "il", "62701",
-                             "5551234567", "", "4111", "1291"}) {
+  const std::pair<const char*, const char*> details[] = {
+      {"First Name: ", "john q"},      {"Last Name: ", "public"},
+      {"Address: ", "12 main st"},     {"City: ", "springfield"},
+      {"State: ", "il"},               {"Zipcode: ", "62701"},
+      {"Day Phone", "5551234567"},     {"Nite Phone", ""},
+      {"MasterCard/Visa #: ", "4111"}, {"MC/Visa Expiration:", "1291"},
+  };
+  for (const auto& [prompt, answer] : details) {
+    ASSERT_TRUE(s->WaitForRow(23, prompt)) << prompt << "\n" << s->Row(23) << "\n" << s->Row(24);
     if (*answer) s->Type(answer);
     s->Keys("Enter");
   }

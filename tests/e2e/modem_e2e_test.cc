@@ -155,6 +155,7 @@ TEST_F(ModemE2e, ReturnAndCustomerFileReachTheHostAndTheReturnIsStamped) {
   ASSERT_TRUE(s.WaitForRow(5, "12345678.9XT Xmitted on " + stamp.substr(0, 2) + "/" +
                                   stamp.substr(2, 2) + "/" + stamp.substr(4, 2)));
   s.Keys("Enter");  // already sent: refused, the list stays
+  // Half a second for a call that would start, and take the list away.
   std::this_thread::sleep_for(milliseconds(500));
   EXPECT_NE(s.Row(5).find("Xmitted on"), std::string::npos);
   s.Keys("Escape");
@@ -162,6 +163,35 @@ TEST_F(ModemE2e, ReturnAndCustomerFileReachTheHostAndTheReturnIsStamped) {
   s.Type("6");
   ASSERT_TRUE(s.WaitExit());
   EXPECT_NE(host->Report().find("2 received whole"), std::string::npos) << host->Report();
+}
+
+
+// Escape pressed while the call logs in, long before the return's transfer
+// begins: that transfer is cancelled (CAN to rx), the customer file still
+// goes, and the return is not marked as sent.
+TEST_F(ModemE2e, EscapeWhileLoggingInCancelsTheTransferAndLeavesTheReturnUnsent) {
+  StartHost();
+  TmuxSession s(folder.path(), VANTREL_VNT10_PATH);
+  StartCall(s);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(s.WaitForRow(24, "LOGGING IN", milliseconds(seconds(60))));
+  s.Keys("Escape");
+  ASSERT_TRUE(s.WaitFor("Cancelled by Vantrel", milliseconds(seconds(60)))) << host->Report();
+  ASSERT_TRUE(s.WaitFor("Your Choices Are:", milliseconds(seconds(240)))) << host->Report();
+
+  EXPECT_EQ(ReadFile(folder.path() / "12345678.9RT").substr(74, 12), std::string(12, ' '));
+  EXPECT_FALSE(fs::exists(folder.path() / "received" / "12345678.9XT"));
+  EXPECT_EQ(ReadFile(folder.path() / "received" / "12345678.9CL").substr(0, 8), "JOHN Q\r\n");
+  EXPECT_FALSE(CustomerFileThere());
+  const std::string report = host->Report();
+  EXPECT_NE(report.find("transfer 1 \"12345678.9XT\": rejected by rx"), std::string::npos) << report;
+  EXPECT_NE(report.find("2 transfer(s), 1 received whole"), std::string::npos) << report;
+  s.Type("5");
+  ASSERT_TRUE(s.WaitForRow(5, "12345678.9XT Ready for Xmit"));
+  s.Keys("Escape");
+  ASSERT_TRUE(s.WaitFor("Your Choices Are:"));
+  s.Type("6");
+  ASSERT_TRUE(s.WaitExit());
 }
 
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -47,6 +48,14 @@ TmuxSession::TmuxSession(const std::filesystem::path& dir, const std::string& co
       Quote("env TERM=tmux-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 " + command + "; sleep 30"));
   Run("set-option -g status off");
   Run("resize-window -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+  std::string socketPath = Run("display-message -p '#{socket_path}'");
+  while (!socketPath.empty() && socketPath.back() == '\n') socketPath.pop_back();
+  socketFile_.path = socketPath;
+}
+
+TmuxSession::SocketFile::~SocketFile() {
+  std::error_code ec;
+  if (!path.empty()) std::filesystem::remove(path, ec);
 }
 
 TmuxSession::~TmuxSession() { Run("kill-server"); }
@@ -73,7 +82,7 @@ bool TmuxSession::WaitFor(const std::string& text, std::chrono::milliseconds tim
   while (std::chrono::steady_clock::now() < end) {
     for (const auto& r : Screen())
       if (r.find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return false;
 }
@@ -83,20 +92,16 @@ bool TmuxSession::WaitForRow(int row, const std::string& text,
   auto end = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < end) {
     if (Row(row).find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return false;
 }
 
-void TmuxSession::Keys(const std::string& tmuxKeys) const {
-  Run("send-keys " + tmuxKeys);
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
-}
+// The keys go at once: a test waits for the prompt a key is meant for
+// before it sends the key (WaitFor, WaitForRow, WaitForEditing, ...).
+void TmuxSession::Keys(const std::string& tmuxKeys) const { Run("send-keys " + tmuxKeys); }
 
-void TmuxSession::Type(const std::string& literal) const {
-  Run("send-keys -l " + Quote(literal));
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
-}
+void TmuxSession::Type(const std::string& literal) const { Run("send-keys -l " + Quote(literal)); }
 
 int TmuxSession::Pid() const {
   // The pane runs "env ... VNT10; sleep 30" under a shell; the program is its child.
@@ -139,6 +144,117 @@ bool TmuxSession::ToMainMenu() const {
   if (!WaitFor("Touch Any Key to Continue")) return false;
   Type(" ");
   return WaitFor("Your Choices Are:");
+}
+
+TmuxSession::Cell TmuxSession::EditedCell() const {
+  // The pane with its attributes: SGR sequences "ESC [ ... m" between the
+  // characters, tracked for the blink attribute and the colours.
+  std::istringstream in(Run("capture-pane -p -e"));
+  int row = 0;
+  bool blink = false;
+  int fg = -1, bg = -1;  // -1: the default colour
+  for (std::string line; std::getline(in, line);) {
+    ++row;
+    int col = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const auto c = static_cast<unsigned char>(line[i]);
+      if (c == 0x1B && i + 1 < line.size() && line[i + 1] == '[') {
+        const std::size_t end = line.find_first_of("ABCDEFGHJKSTfmhl", i + 2);
+        if (end == std::string::npos) break;
+        if (line[end] == 'm') {
+          std::vector<int> params;
+          std::istringstream ps(line.substr(i + 2, end - i - 2));
+          for (std::string n; std::getline(ps, n, ';');) params.push_back(n.empty() ? 0 : std::atoi(n.c_str()));
+          if (params.empty()) params.push_back(0);
+          for (std::size_t k = 0; k < params.size(); ++k) {
+            const int v = params[k];
+            if ((v == 38 || v == 48) && k + 2 < params.size() && params[k + 1] == 5) {
+              (v == 38 ? fg : bg) = params[k + 2];
+              k += 2;
+            } else if (v == 38 || v == 48) {
+              k += 4;  // "2;r;g;b": no colour of the 16
+            } else if (v == 0) {
+              blink = false;
+              fg = bg = -1;
+            } else if (v == 5 || v == 6) {
+              blink = true;
+            } else if (v == 25) {
+              blink = false;
+            } else if (v >= 30 && v <= 37) {
+              fg = v - 30;
+            } else if (v >= 90 && v <= 97) {
+              fg = v - 90 + 8;
+            } else if (v == 39) {
+              fg = -1;
+            } else if (v >= 40 && v <= 47) {
+              bg = v - 40;
+            } else if (v >= 100 && v <= 107) {
+              bg = v - 100 + 8;
+            } else if (v == 49) {
+              bg = -1;
+            }
+          }
+        }
+        i = end;
+        continue;
+      }
+      if ((c & 0xC0) == 0x80) continue;  // the rest of a UTF-8 character
+      ++col;
+      // Colour 3 is cyan (6 in the terminal's order of colours).
+      if (blink || (fg == 15 && bg == 6)) return {row, col};
+    }
+  }
+  return {};
+}
+
+bool TmuxSession::WaitForEditing(int row, int from, int to, std::chrono::milliseconds timeout) const {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    const Cell c = EditedCell();
+    if (c.row == row && c.col >= from && c.col <= to) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+bool TmuxSession::WaitForScreen(const std::function<bool(const std::vector<std::string>&)>& seen,
+                                std::chrono::milliseconds timeout) const {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    if (seen(Screen())) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+bool TmuxSession::WaitForShellPrompt(std::chrono::milliseconds timeout) const {
+  return WaitForScreen(
+      [](const std::vector<std::string>& rows) {
+        for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
+          if (r->find_first_not_of(' ') == std::string::npos) continue;
+          const char last = r->back();
+          return last == '$' || last == '#';
+        }
+        return false;
+      },
+      timeout);
+}
+
+bool TmuxSession::WaitForTextAt(int row, int col, const std::string& text,
+                                std::chrono::milliseconds timeout) const {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    const std::string r = Row(row);
+    // The row is UTF-8; the columns before `col` are counted as characters.
+    std::size_t at = 0;
+    for (int c = 1; c < col && at < r.size(); ++c) {
+      ++at;
+      while (at < r.size() && (static_cast<unsigned char>(r[at]) & 0xC0) == 0x80) ++at;
+    }
+    if (r.compare(at, text.size(), text) == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
 }
 
 }  // namespace vantrel::testing

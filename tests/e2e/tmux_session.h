@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ class TmuxSession {
   // Waits until `text` stands on `row`.
   bool WaitForRow(int row, const std::string& text,
                   std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
-  // Sends tmux key names ("Enter", "Escape", "Up", "F1", "NPage") or literal text.
+  // Sends tmux key names ("Enter", "Escape", "Up", "F1", "NPage") or literal
+  // text at once.  The program drops keys typed ahead of some prompts (a
+  // `Continue` message): wait for the prompt a key is meant for first.
   void Keys(const std::string& tmuxKeys) const;
   void Type(const std::string& literal) const;
   // Whether the command is still running.
@@ -44,9 +47,40 @@ class TmuxSession {
   // two title screens.  False when a screen did not come.
   bool ToMainMenu() const;
 
+  // Waiting for the prompt a key is meant for, so that no key is sent before
+  // the program reads it (a `Continue` message discards keys typed ahead).
+  struct Cell {
+    int row = 0;  // 1-based; 0 when there is none
+    int col = 0;
+  };
+  // The first cell of the field being edited as the screen shows it: its
+  // text in colour 15 on 3, or the blinking cursor character after it (the
+  // terminal's own cursor is hidden).  A full field shows no cursor.
+  Cell EditedCell() const;
+  // Waits until the field being edited stands on `row` between columns
+  // `from` and `to`.
+  bool WaitForEditing(int row, int from, int to,
+                      std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+  // Waits until `seen` holds for the screen's rows.
+  bool WaitForScreen(const std::function<bool(const std::vector<std::string>&)>& seen,
+                     std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+  // Waits until a shell's prompt ("$ " or "# ") ends the text on the screen.
+  bool WaitForShellPrompt(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+  // Waits until `text` stands on `row` from column `col`.
+  bool WaitForTextAt(int row, int col, const std::string& text,
+                     std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+
  private:
   std::string Run(const std::string& args) const;
+  // The server's socket file, which tmux leaves behind when the server is
+  // killed: removed when the session goes.  A member, so that it goes after
+  // the destructor has ended the server.
+  struct SocketFile {
+    std::filesystem::path path;
+    ~SocketFile();
+  };
   std::string socket_;
+  SocketFile socketFile_;
 };
 
 }  // namespace vantrel::testing

@@ -130,6 +130,7 @@ TEST(GuidePrinter, PrintsTheGuideAsPagesOfAtMost55Lines) {
     const GuideOutcome out = rig.Print(c.guide);
     EXPECT_EQ(out.exitCode, 0) << out.report;
     EXPECT_EQ(rig.printer.jobs.size(), 1u);
+    EXPECT_EQ(rig.printer.jobNames, std::vector<std::string>{"guide"});
     EXPECT_FALSE(rig.printer.open);
     EXPECT_EQ(rig.printer.printed, Job(c.pages));
   }
@@ -267,6 +268,9 @@ TEST(GuidePrinter, PrinterFailuresEndTheProgramWithAReport) {
   const std::vector<FailureCase> cases = {
       {"the printer cannot be opened", PrinterError::kUnavailable, {}, 0, {}, "",
        "nothing was printed: the printer is unavailable on this computer (error 68"},
+      // The settings file's message (its reason here) is the whole report.
+      {"the settings file cannot be used", PrinterError::kSettings, {}, 0, {}, "",
+       "nothing was printed: PRINTER.PRN: why"},
       {"the first character cannot be sent", {}, PrinterError::kDeviceTimeout, 0, {}, "",
        "nothing was printed: the printer is not attached or is off line (error 24"},
       {"out of paper in the first header", {}, PrinterError::kOutOfPaper, 10, {}, full.substr(0, 10),
@@ -290,6 +294,7 @@ TEST(GuidePrinter, PrinterFailuresEndTheProgramWithAReport) {
     EXPECT_EQ(out.exitCode, 1);
     EXPECT_NE(out.report.find("guideprt: " + c.report), std::string::npos) << out.report;
     EXPECT_NE(out.report.find("PRINTER.PRN: why"), std::string::npos) << out.report;
+    EXPECT_EQ(out.report.find("error 1000"), std::string::npos) << out.report;
     EXPECT_EQ(rig.printer.printed, c.printed);
     EXPECT_FALSE(rig.printer.open);
   }

@@ -5,6 +5,7 @@
 // file and a VANTREL.INI.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -83,12 +84,17 @@ class ScriptedModem {
   std::string data_;
 };
 
-// A keyboard that moves the clock on by `stepMs` at every poll, lets the
-// modem hand out its answers, and types each key once its condition holds.
+// A keyboard that moves the clock on by `stepMs` at every poll (and by the
+// time asked at every rest), lets the modem hand out its answers, and types
+// each key once its condition holds; a key typed while the program rests
+// waits to be read, as typed-ahead keys do.
 class CallKeyboard : public Keyboard {
  public:
   CallKeyboard(ManualClock& clock, ScriptedModem& modem) : clock_(clock), modem_(modem) {}
   Key Poll() override;
+  void Rest(std::chrono::milliseconds time) override;
+  // Keys typed or still to come that nobody has read.
+  std::size_t Unread() const { return keys_.size(); }
 
   // Types `text` (each character a key) once `when` holds (at once when empty).
   CallKeyboard& Type(const std::string& text, std::function<bool()> when = {});
@@ -101,6 +107,8 @@ class CallKeyboard : public Keyboard {
   long pollLimit = 200'000;  // a call that never ends fails the test
 
  private:
+  void Pass(std::int64_t ms);
+
   ManualClock& clock_;
   ScriptedModem& modem_;
   std::deque<std::pair<Key, std::function<bool()>>> keys_;

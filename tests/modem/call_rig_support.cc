@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vantrel::testing {
@@ -105,6 +106,11 @@ void ScriptedModem::HostBytes(std::string_view bytes) {
     return;
   }
   for (char c : bytes) {
+    if (block_.empty() && c == kCan) {
+      // The program cancelled the transfer: what follows is the dialogue.
+      receiving_ = false;
+      return;
+    }
     if (block_.empty() && c == kEot) {
       files.push_back(data_);
       receiving_ = false;
@@ -138,18 +144,26 @@ CallKeyboard& CallKeyboard::Press(Key k, std::function<bool()> when) {
   return *this;
 }
 
-Key CallKeyboard::Poll() {
+void CallKeyboard::Pass(std::int64_t ms) {
   if (++polls > pollLimit) throw std::runtime_error("the call did not end");
-  clock_.Advance(stepMs);
+  clock_.Advance(ms);
   modem_.Pump();
   if (onPoll) onPoll();
-  if (!keys_.empty() && (!keys_.front().second || keys_.front().second())) {
+  // A key whose moment has come is typed: from then on it waits to be read.
+  if (!keys_.empty() && keys_.front().second && keys_.front().second()) keys_.front().second = nullptr;
+}
+
+Key CallKeyboard::Poll() {
+  Pass(stepMs);
+  if (!keys_.empty() && !keys_.front().second) {
     Key k = keys_.front().first;
     keys_.pop_front();
     return k;
   }
   return Key::None();
 }
+
+void CallKeyboard::Rest(std::chrono::milliseconds time) { Pass(std::max<std::int64_t>(time.count(), 1)); }
 
 CallRig::CallRig() {
   fake.clock.stepPerRead = 1;

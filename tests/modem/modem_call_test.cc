@@ -270,6 +270,80 @@ TEST_F(ModemCallTest, EscapeWhileWaitingForTheConnectionHangsUp) {
   ExpectCallLeftNothing();
 }
 
+TEST_F(ModemCallTest, EscapeAfterTheConnectionCancelsTheFirstTransfer) {
+  // However early after CONNECT Escape is pressed, and whatever was typed
+  // before it, the transfer of the return sees it: nothing of the return is
+  // sent, CAN goes out, the customer file still goes, and the call fails.
+  struct Case {
+    const char* name;
+    const char* typed;  // ending in Escape
+    std::function<bool(CallRig&)> when;
+  };
+  const Case cases[] = {
+      {"while logging in", "\x1b", [](CallRig& c) { return c.Shows(24, 40, "LOGGING IN"); }},
+      {"after other keys while logging in", "ab\x1b",
+       [](CallRig& c) { return c.Shows(24, 40, "LOGGING IN"); }},
+      {"while the file's name is sent", "\x1b", [](CallRig& c) { return c.Shows(24, 40, " XMIT RET "); }},
+      {"while the host is linked with", "\x1b",
+       [](CallRig& c) { return c.Shows(24, 30, "Linking With ZELVO Host"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CallRig rig;
+    bool cancelShown = false;
+    rig.keyboard.onPoll = [&] { cancelShown |= rig.Shows(24, 30, "Cancelled by Vantrel"); };
+    rig.TypeDetails();
+    rig.TypePort();
+    rig.keyboard.Type(c.typed, [&] { return c.when(rig); });
+    const bool sent = TransmitReturn(rig.p(), CallRig::kXmit);
+    EXPECT_TRUE(cancelShown);
+    ASSERT_EQ(rig.modem.files.size(), 1u);
+    EXPECT_EQ(rig.modem.files[0].substr(0, 8), "JOHN Q\r\n");  // the customer file
+    // Between the return's name and the customer file's: CAN and no block.
+    const std::string all = rig.modem.Written();
+    const std::size_t from = all.find("12345678.9XT\r"), to = all.find("12345678.9CL\r\n");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    const std::string between = all.substr(from, to - from);
+    EXPECT_NE(between.find('\x18'), std::string::npos);
+    EXPECT_EQ(between.find('\x01'), std::string::npos);
+    EXPECT_FALSE(sent);
+    EXPECT_EQ(rig.keyboard.Unread(), 0u);
+  }
+}
+
+TEST_F(ModemCallTest, KeysTheCallNeverReadsAreLeftForTheMenu) {
+  // Typed while the call logs off, where nothing reads the keyboard: the
+  // keys are still there when the call has ended, and the call succeeded.
+  r.TypeDetails();
+  r.TypePort();
+  r.keyboard.Type("4x", [&] { return r.Shows(24, 30, "           LOG OFF"); });
+  Call();
+  EXPECT_TRUE(sent);
+  EXPECT_EQ(r.keyboard.Unread(), 2u);
+  EXPECT_TRUE(r.keyboard.Poll().Is('4'));
+  EXPECT_TRUE(r.keyboard.Poll().Is('x'));
+}
+
+TEST_F(ModemCallTest, EscapeWhileItRedialsIsObeyedOnceTheNumberIsDialled) {
+  // The hang-up and the dial read no key: an Escape pressed while the
+  // program hangs up after BUSY is taken by the wait for the connection
+  // right after the dial, which hangs up and ends the call.
+  r.modem.dialResults = {"BUSY", ""};
+  r.TypeDetails();
+  r.TypePort();
+  r.keyboard.Press(Key::Char(27), [&] { return r.modem.dials == 1 && r.Shows(24, 40, "Hanging up"); });
+  Call();
+  EXPECT_EQ(r.modem.dials, 2);
+  const std::string all = r.modem.Written();
+  const std::size_t secondDial = all.rfind("ATDT");
+  ASSERT_NE(secondDial, std::string::npos);
+  EXPECT_NE(all.find("ATH0", secondDial), std::string::npos);  // hung up after it
+  EXPECT_TRUE(r.modem.files.empty());
+  EXPECT_FALSE(sent);
+  ExpectCallLeftNothing();
+}
+
 TEST_F(ModemCallTest, HostCancellingTheFirstTransferStillGetsTheSecond) {
   r.modem.cancelTransfer = {true, false};
   bool sawCancel = false;
@@ -356,18 +430,22 @@ TEST_F(ModemCallTest, PortErrorsShowTheirMessageAndAskForThePortAgain) {
     } else {
       rig.fake.serial.failWrite = c.error;
     }
-    std::string shown23, shown24;
+    // Under the message: the port's device and the system's reason.
+    rig.fake.serial.reason = "the system's reason";
+    std::string shown23, shown25;
     rig.TypeDetails();
     rig.TypePort();
     rig.keyboard.Type("k", [&] {
       if (!rig.Shows(24, 1, "Touch any key to continue.")) return false;
       shown23 = rig.Row(23, 1, static_cast<int>(c.message.size()) + 1);
+      shown25 = rig.Row(25, 1, 40);
       return true;
     });
     // Back at the port question: this time the user gives up.
     rig.keyboard.Press(Key::Char(27), [&] { return rig.Shows(23, 1, "What COM Port"); });
     EXPECT_FALSE(TransmitReturn(rig.p(), CallRig::kXmit));
     EXPECT_EQ(shown23, c.message + " ");
+    EXPECT_EQ(shown25, "com1 = /dev/fake1: the system's reason  ");
     EXPECT_FALSE(std::filesystem::exists(rig.folder.path() / CallRig::kCustomer));
   }
 }

@@ -305,12 +305,15 @@ TEST_F(SendFileTest, EscapeCancelsWithCan) {
   struct Case {
     const char* name;
     std::size_t blocksBeforeEscape;
+    bool block2Answered;  // false: the sender waits for its answer
   };
-  for (const Case c : {Case{"in the start wait", 0}, Case{"in the answer wait", 2}}) {
+  // A host that answers every block at once leaves no round without an
+  // answer waiting: Escape is seen all the same.
+  for (const Case c : {Case{"in the start wait", 0, false}, Case{"in the answer wait", 2, false},
+                       Case{"while the host answers at once", 2, true}}) {
     SCOPED_TRACE(c.name);
     Rig rig;
-    // Block 2 is never answered: the sender waits for its answer.
-    rig.peer.answer = [](int s, int) { return s == 2 ? std::string() : XmodemPeer::Ack(); };
+    rig.peer.answer = [&](int s, int) { return s == 2 && !c.block2Answered ? std::string() : XmodemPeer::Ack(); };
     if (c.blocksBeforeEscape == 0) rig.keys.onFirstPoll = nullptr;
     rig.keys.escapeWhen = [&] { return rig.peer.arrivals.size() == c.blocksBeforeEscape; };
     EXPECT_EQ(rig.Send(folder, Content(500)).end, TransferEnd::kCancelledByUs);

@@ -132,12 +132,30 @@ TEST(Printer, ACommandGetsTheJobOnItsStandardInputWithoutAShell) {
   EXPECT_EQ(Slurp(out), std::string("\x12\r\nA;$HOME\f\r\n", 13));
 }
 
-TEST(Printer, AMalformedSettingsFileNamesItsLine) {
-  TempDir dir;
-  WriteText(dir.path / "VANTREL.INI", "[printer]\nlpt1 /dev/usb/lp0\n");
-  ConfiguredPrinter lpt1(dir.path);
-  EXPECT_EQ(lpt1.Open(), PrinterError::kUnavailable);
-  EXPECT_NE(lpt1.LastReason().find("VANTREL.INI line 2"), std::string::npos) << lpt1.LastReason();
+TEST(Printer, ASettingsFileItCannotUseIsToldAsSuchAndNothingIsPrinted) {
+  // Neither a device message nor the default printer file: the settings
+  // file's own message.
+  struct Case {
+    const char* name;
+    std::string settings;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"malformed", "[printer]\nlpt1 /dev/usb/lp0\n", "VANTREL.INI line 2: expected"},
+      {"misspelled section", "; mine\n[prnter]\nlpt1 = job.prn\n", "VANTREL.INI line 2: unknown section [prnter]."},
+      {"misspelled key", "[printer]\nlpt 1 = job.prn\n", "VANTREL.INI line 2: unknown key \"lpt 1\""},
+      {"NUL byte", std::string("[printer]\nlpt1 = job.prn") + '\0' + ".txt\n", "VANTREL.INI line 2: the line holds a NUL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WriteText(dir.path / "VANTREL.INI", c.settings);
+    ConfiguredPrinter lpt1(dir.path);
+    EXPECT_EQ(lpt1.Open(), PrinterError::kSettings);
+    EXPECT_EQ(lpt1.LastReason().rfind(c.reason, 0), 0u) << lpt1.LastReason();
+    EXPECT_FALSE(fs::exists(dir.path / "PRINTER.PRN"));
+    EXPECT_FALSE(fs::exists(dir.path / "job.prn"));
+  }
 }
 
 }  // namespace

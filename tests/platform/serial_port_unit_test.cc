@@ -247,17 +247,22 @@ TEST_F(SerialPortTest, OtherFailuresAreNotUnavailable) {
     const char* name;
     std::string settings;
     int baud;
+    SerialError error;
     std::string reason;  // part of LastReason
   };
   const std::vector<Case> cases = {
-      {"malformed settings", "[ports]\ncom1 " + pty.path() + "\n", 1200, "VANTREL.INI line 2"},
-      {"a speed the port does not run", "[ports]\ncom1 = " + pty.path() + "\n", 9600, "1200 or 2400"},
+      {"malformed settings", "[ports]\ncom1 " + pty.path() + "\n", 1200, SerialError::kSettings,
+       "VANTREL.INI line 2"},
+      {"a misspelled key", "[ports]\ncom 1 = " + pty.path() + "\n", 1200, SerialError::kSettings,
+       "VANTREL.INI line 2: unknown key \"com 1\" in [ports]."},
+      {"a speed the port does not run", "[ports]\ncom1 = " + pty.path() + "\n", 9600, SerialError::kOther,
+       "1200 or 2400"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Settings(c.settings);
     auto port = Port();
-    EXPECT_EQ(port->Open(1, c.baud), SerialError::kOther);
+    EXPECT_EQ(port->Open(1, c.baud), c.error);
     EXPECT_FALSE(port->IsOpen());
     EXPECT_NE(port->LastReason().find(c.reason), std::string::npos) << port->LastReason();
   }

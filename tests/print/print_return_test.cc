@@ -65,6 +65,9 @@ TEST(PrintReturnTest, EachPrinterErrorShowsItsMessageAndWaitsForAKey) {
     // The printer takes the opening code and the first break, then fails.
     t.fake.printer.failWrite = c.error;
     t.fake.printer.failAfterBytes = 6;
+    // The printer's path and the system's reason stand under the message.
+    const std::string reason = "/dev/usb/lp0: reason " + std::to_string(ErrorNumber(c.error));
+    t.fake.printer.failReason = reason;
     bool waited = false;
     // A key typed while the job ran is dropped; the one after the message
     // dismisses it.
@@ -74,6 +77,7 @@ TEST(PrintReturnTest, EachPrinterErrorShowsItsMessageAndWaitsForAKey) {
       EXPECT_EQ(t.Row(c.row).substr(0, c.message.size()), c.message);
       EXPECT_EQ(t.screen().At(c.row, 1).fg, 12);
       EXPECT_EQ(t.Row(24, 1, 41), "Touch any key to return to the main menu.");
+      EXPECT_EQ(t.Row(25), reason + std::string(80 - reason.size(), ' '));
       EXPECT_EQ(t.fake.speaker.beeps, 1);
     });
     t.keys().Type("x");
@@ -83,9 +87,31 @@ TEST(PrintReturnTest, EachPrinterErrorShowsItsMessageAndWaitsForAKey) {
     EXPECT_TRUE(t.keys().Done()) << c.message;
     EXPECT_EQ(t.Row(23), std::string(80, ' ')) << c.message;
     EXPECT_EQ(t.Row(24), std::string(80, ' ')) << c.message;
+    EXPECT_EQ(t.Row(25), std::string(80, ' ')) << c.message;
     EXPECT_EQ(t.fake.printer.printed, "\x12\r\n\x0C\r\n") << c.message;
     EXPECT_FALSE(t.fake.printer.open) << c.message;
   }
+}
+
+TEST(PrintReturnTest, AKeyPressedAsThePrinterErrorShowsDismissesIt) {
+  TestProgram t;
+  WriteReturn(t);
+  t.fake.printer.failWrite = PrinterError::kOutOfPaper;
+  t.fake.printer.failAfterBytes = 6;
+  t.keys().Ahead("\r");  // typed while the job ran
+  bool shown = false;
+  t.fake.display.onPresent = [&] {
+    // The user sees the message and presses a key at once.
+    if (!shown && t.Row(24, 1, 41) == "Touch any key to return to the main menu.") {
+      shown = true;
+      t.keys().Ahead("x");
+    }
+  };
+  PrintReturn(t.p(), kXmitName);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(t.keys().discarded, 1);
+  EXPECT_TRUE(t.keys().Done());
+  EXPECT_EQ(t.Row(24), std::string(80, ' '));
 }
 
 TEST(PrintReturnTest, FaultsWithoutAMessageOfTheirOwnShowTheUnexpectedOneAndWhatWentWrong) {

@@ -85,6 +85,12 @@ TestProgram::TestProgram() : program(std::make_unique<Program>(fake.Get(), folde
   program->freeSpace = [](const std::filesystem::path&) { return std::int64_t{10'000'000}; };
 }
 
+void TestProgram::UseFiles(FileSystem& files) {
+  fake.files = &files;
+  program = std::make_unique<Program>(fake.Get(), folder.path());
+  program->freeSpace = [](const std::filesystem::path&) { return std::int64_t{10'000'000}; };
+}
+
 std::string TestProgram::Row(int row, int from, int to) const {
   return fake.screen.RowText(row, from, to);
 }

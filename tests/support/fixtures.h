@@ -62,6 +62,9 @@ struct TestProgram {
   std::string Row(int row, int from = 1, int to = 80) const;
   // Copies the compiled data set (build/run) into the folder and opens it.
   void UseRealData();
+  // Starts the program afresh on `files` in place of the real disk (before
+  // anything is opened).
+  void UseFiles(FileSystem& files);
 };
 
 std::filesystem::path RealDataDir();

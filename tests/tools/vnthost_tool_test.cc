@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -95,6 +97,14 @@ class HostProcess {
   }
   int exitStatus = -1;
 
+  // True while the simulator runs.
+  bool Running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+  // Stops it as Ctrl-C would and returns the rest of its report.
+  std::string Stop() {
+    if (pid_ > 0) kill(pid_, SIGINT);
+    return ReportAtEnd();
+  }
+
  private:
   std::string ReadLine(int ms) {
     std::string line;
@@ -177,10 +187,66 @@ void ConnectAndLogIn(ProgramSide& program) {
   program.Gather(300);
 }
 
+// One short call as the program makes it: a reset, the dials until the
+// connection, the login, and the log off, after which the host hangs up.
+void ShortCall(ProgramSide& program) {
+  program.Open(2400);
+  program.Write("ATZ\r\n");
+  ASSERT_NE(program.Await("OK").find("OK"), std::string::npos);
+  program.Write("ATDT 5551234\r\n");
+  ASSERT_NE(program.Await("BUSY").find("BUSY"), std::string::npos);
+  program.Write("ATDT 5551234\r\n");
+  ASSERT_NE(program.Await("CONNECT 2400").find("CONNECT 2400"), std::string::npos);
+  program.Write("alpha beta\r");
+  program.Write("xyz\r");
+  program.Write("\r");
+  program.Gather(300);
+  program.Write("G");
+  program.Gather(300);
+  program.Write("N");
+  ASSERT_NE(program.Await("NO CARRIER").find("NO CARRIER"), std::string::npos);
+  program.port().Close();
+}
+
+TEST(HostSimulatorTest, ServesCallAfterCallOnTheSameLine) {
+  // Every call meets the same script on the same line; without --calls the
+  // simulator goes on until it is stopped, with --calls N it ends after N.
+  struct Case {
+    std::vector<std::string> calls;
+    bool endsByItself;
+  };
+  for (const Case& c : {Case{{}, false}, Case{{"--calls", "2"}, true}}) {
+    SCOPED_TRACE(c.calls.empty() ? "until stopped" : "--calls 2");
+    testing::TempFolder folder;
+    std::vector<std::string> args = {"--dial", "BUSY", "--dial-delay", "100", "--answer-delay", "50"};
+    args.insert(args.end(), c.calls.begin(), c.calls.end());
+    HostProcess host(folder.path() / "in", args);
+    ProgramSide program(folder, host.path());
+    for (int call = 1; call <= 2; ++call) {
+      SCOPED_TRACE(call);
+      ShortCall(program);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    std::string report;
+    if (c.endsByItself) {
+      report = host.ReportAtEnd();
+      EXPECT_EQ(host.exitStatus, 0);
+    } else {
+      std::this_thread::sleep_for(milliseconds(1500));
+      EXPECT_TRUE(host.Running());
+      report = host.Stop();
+      EXPECT_NE(report.find("vnthost: stopped by signal"), std::string::npos) << report;
+    }
+    for (const char* call : {"call 1: CONNECT 2400 after 2 dial(s)", "call 2: CONNECT 2400 after 2 dial(s)"})
+      EXPECT_NE(report.find(call), std::string::npos) << report;
+    EXPECT_NE(report.find("vnthost: 2 call(s)"), std::string::npos) << report;
+  }
+}
+
 TEST(HostSimulatorTest, WholeCallSavesBothFilesByteForByte) {
   testing::TempFolder folder;
   const fs::path save = folder.path() / "received";
-  HostProcess host(save, {"--dial-delay", "200", "--answer-delay", "50"});
+  HostProcess host(save, {"--calls", "1", "--dial-delay", "200", "--answer-delay", "50"});
   ASSERT_EQ(host.path().rfind("/dev/pts/", 0), 0u) << host.path();
   ProgramSide program(folder, host.path());
   const std::string xt = Content(300, 1);
@@ -224,6 +290,18 @@ TEST(HostSimulatorTest, WholeCallSavesBothFilesByteForByte) {
   EXPECT_EQ(host.exitStatus, 0);
   EXPECT_EQ(FileText(save / "12345678.9XT"), Padded(xt));
   EXPECT_EQ(FileText(save / "12345678.9CL"), Padded(cl));
+  // They hold a return and a card number, and their names an SSN: for
+  // their owner's eyes only, in the folder the simulator made.
+  struct Private {
+    fs::path path;
+    unsigned mode;
+  };
+  for (const Private& f : {Private{save, 0700}, Private{save / "12345678.9XT", 0600},
+                           Private{save / "12345678.9CL", 0600}}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(f.path.c_str(), &st), 0) << f.path;
+    EXPECT_EQ(st.st_mode & 0777, f.mode) << f.path;
+  }
   EXPECT_NE(report.find("transfer 1 \"12345678.9XT\": saved as " + (save / "12345678.9XT").string() + ", 384 bytes"),
             std::string::npos)
       << report;
@@ -274,7 +352,7 @@ TEST(HostSimulatorTest, ModemAnswersAsScripted) {
 TEST(HostSimulatorTest, HostCancelsTheFirstTransferAndTakesTheSecond) {
   testing::TempFolder folder;
   const fs::path save = folder.path() / "in";
-  HostProcess host(save, {"--cancel", "1", "--dial-delay", "100", "--answer-delay", "50"});
+  HostProcess host(save, {"--calls", "1", "--cancel", "1", "--dial-delay", "100", "--answer-delay", "50"});
   ProgramSide program(folder, host.path());
   folder.Write("12345678.9XT", Content(200, 2));
   folder.Write("12345678.9CL", Content(50, 3));
@@ -306,7 +384,7 @@ TEST(HostSimulatorTest, TransferTheProgramCancelsIsNotKept) {
   // until rx has been stopped, and the call goes on.
   testing::TempFolder folder;
   const fs::path save = folder.path() / "in";
-  HostProcess host(save, {"--dial-delay", "100", "--answer-delay", "50"});
+  HostProcess host(save, {"--calls", "1", "--dial-delay", "100", "--answer-delay", "50"});
   ProgramSide program(folder, host.path());
   folder.Write("12345678.9CL", Content(40, 5));
   program.Open(2400);
@@ -339,7 +417,7 @@ TEST(HostSimulatorTest, ReceivedNameStaysInsideTheFolder) {
   const fs::path save = folder.path() / "in";
   fs::create_directories(save);
   std::ofstream(save / "taken.XT") << "received earlier";
-  HostProcess host(save, {"--dial-delay", "100", "--answer-delay", "50"});
+  HostProcess host(save, {"--calls", "1", "--dial-delay", "100", "--answer-delay", "50"});
   ProgramSide program(folder, host.path());
   folder.Write("data", Content(10, 4));
   program.Open(2400);

@@ -82,8 +82,10 @@ TEST(VntprintTool, PrintsABuiltReturnToAFileAndAsAPdf) {
 
   Ran info = Shell(dir, "pdfinfo job.pdf");
   ASSERT_EQ(info.status, 0) << info.err;
-  EXPECT_NE(info.out.find("Pages:           9\n"), std::string::npos) << info.out;
-  Ran text = Shell(dir, "pdftotext -f 2 -l 2 job.pdf -");
+  // The first form feed only sets the paper to the top of a sheet: eight
+  // pages, the first of them Form 1040 page 1.
+  EXPECT_NE(info.out.find("Pages:           8\n"), std::string::npos) << info.out;
+  Ran text = Shell(dir, "pdftotext -f 1 -l 1 job.pdf -");
   EXPECT_NE(text.out.find("JOHN"), std::string::npos);
   EXPECT_NE(text.out.find("123456789"), std::string::npos);
 }
@@ -123,14 +125,14 @@ TEST(VntprintTool, StoppedJobsAndRefusedArguments) {
     std::string err;
   } cases[] = {
       {"11111111.1XT -o cut.prn", 1,
-       "vntprint: An unexpected Near   F A T A L   Error has occured. Error #62: 11111111.1XT ends "
-       "before its summary record.\n"},
+       "vntprint: An unexpected Near   F A T A L   Error has occured. Error #62\n"
+       "vntprint: 11111111.1XT ends before its summary record.\n"},
       {"22222222.2XT -o unknown.prn", 1,
        "vntprint: 22222222.2XT: the first record's return type \"7\" is none of 0, 1 and 2; nothing "
        "was printed\n"},
       // The command may end before it took the whole job or after: either
       // way the printer malfunctioned; the reason follows the number.
-      {"cmd/12345678.9XT --data .", 1, "vntprint: Printer has malfunctioned. Error #57: /bin/false"},
+      {"cmd/12345678.9XT --data .", 1, "vntprint: Printer has malfunctioned. Error #57\nvntprint: /bin/false"},
       {"33333333.3XT -o x.prn", 2, ""},  // no return file beside it
       {"NOSUCH.0XT", 2, "vntprint: cannot use the transmission file NOSUCH.0XT: No such file or directory\n"},
       {"12345678.9XT --data nowhere", 2, ""},

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "vnt10/main_menu.h"
-#include "vnt10/menu_screen.h"
+#include "core/menu_screen.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/keyscript.h"
 

@@ -1,7 +1,7 @@
 // Writing the transmission file: the menu's build beside the open return, a
 // rebuild giving the same bytes, the return left as it was (its transmission
-// stamp above all), and a file that cannot be written reported with the old
-// file kept and no temporary file left behind.
+// stamp above all).  How the file is replaced whole is tested with its
+// routine (tests/platform/replace_file_unit_test.cc).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +14,6 @@
 #include "tests/support/fixtures.h"
 #include "tests/xmitfile/xmit_fixture.h"
 #include "xmitfile/build_xmit_file.h"
-#include "xmitfile/replace_file.h"
 
 namespace vantrel {
 namespace {
@@ -106,41 +105,6 @@ TEST(XmitFileWrite, FormTypes1And2AreShownInThePlainColour) {
     EXPECT_EQ(t.screen().At(23, 1).fg, 7) << type;
     EXPECT_EQ(t.screen().At(23, 1).bg, 0) << type;
   }
-}
-
-TEST(XmitFileWrite, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays) {
-  testing::TempFolder folder;
-  folder.Write("OLD.XT", "old bytes");
-  // A folder standing where the file goes cannot be replaced by a file.
-  fs::create_directory(folder.path() / "12345678.9XT");
-  folder.Write("12345678.9XT/keep", "x");
-  struct Case {
-    const char* what;
-    fs::path path;
-    const char* reason;
-  };
-  const Case cases[] = {
-      {"a folder in the file's place", folder.path() / "12345678.9XT", "Is a directory"},
-      {"a folder that does not exist", folder.path() / "missing" / "12345678.9XT",
-       "No such file or directory"},
-  };
-  for (const Case& c : cases) {
-    std::string reason;
-    EXPECT_FALSE(ReplaceFileAtomically(c.path, "new bytes", &reason)) << c.what;
-    EXPECT_EQ(reason, c.reason) << c.what;
-  }
-  EXPECT_TRUE(fs::is_directory(folder.path() / "12345678.9XT"));
-  EXPECT_EQ(folder.Read("OLD.XT"), "old bytes");
-  EXPECT_EQ(FilesIn(folder.path()), (std::vector<std::string>{"12345678.9XT", "OLD.XT"}));
-}
-
-TEST(XmitFileWrite, ANewFileReplacesTheOldOneWhole) {
-  testing::TempFolder folder;
-  folder.Write("12345678.9XT", std::string(5000, 'o'));
-  std::string reason;
-  ASSERT_TRUE(ReplaceFileAtomically(folder.path() / "12345678.9XT", "short", &reason)) << reason;
-  EXPECT_EQ(folder.Read("12345678.9XT"), "short");
-  EXPECT_EQ(FilesIn(folder.path()), std::vector<std::string>{"12345678.9XT"});
 }
 
 TEST(XmitFileWrite, TheFileIsNamedAfterTheReturn) {

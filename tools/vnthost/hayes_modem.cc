@@ -52,6 +52,10 @@ void HayesModem::Command(std::string line) {
   ++generation_;
 
   if (cmd.rfind("Z", 0) == 0) {
+    // A reset starts the script again: each call the program makes begins
+    // with ATZ and meets the same modem.
+    setupLines_ = 0;
+    dials_ = 0;
     line_.Log("modem: ATZ");
     Result("OK", script_.answerDelayMs);
   } else if (cmd.rfind("I", 0) == 0) {

@@ -15,6 +15,8 @@
 
 namespace vantrel::host {
 
+// What the modem answers.  The counts start again at every ATZ, with which
+// each of the program's calls begins, so every call meets the same script.
 struct ModemScript {
   // Set-up lines (AT commands other than Z, I, D and H) left unanswered
   // before the modem starts answering them "OK".
@@ -46,7 +48,7 @@ class HayesModem {
 
   bool Online() const { return online_; }
   bool InCall() const { return inCall_; }
-  int Dials() const { return dials_; }
+  int Dials() const { return dials_; }  // since the last ATZ
   const std::string& LastConnect() const { return lastConnect_; }
 
  private:

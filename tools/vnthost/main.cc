@@ -7,6 +7,7 @@
 // --save; a short report of each call and transfer goes to standard output.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -54,21 +55,22 @@ constexpr const char* kUsage =
     "  --save FOLDER        where the received files are kept (created when missing)\n"
     "  --dial LIST          results of the dials in turn, separated by commas:\n"
     "                       CONNECT 2400, CONNECT 1200, BUSY, NO CARRIER or - (no answer);\n"
-    "                       later dials connect (default: every dial connects)\n"
+    "                       later dials connect (default: every dial connects); each\n"
+    "                       call (from the program's ATZ) starts the list again\n"
     "  --identity TEXT      the modem's answer to ATI (default names a 2400-baud modem)\n"
     "  --no-identity        no answer to ATI\n"
-    "  --ignore-setup N     leave the first N set-up lines unanswered\n"
+    "  --ignore-setup N     leave the first N set-up lines of each call unanswered\n"
     "  --answer-delay MS    time before a command's answer (default 300)\n"
     "  --dial-delay MS      time before a dial's answer (default 5000)\n"
     "  --cancel N           the host cancels the N-th transfer of each call (repeatable)\n"
-    "  --calls N            end after N calls (default 1; 0: run until interrupted)\n"
+    "  --calls N            end after N calls (default 0: serve calls until stopped)\n"
     "  --verbose            log the dialogue (never the login answers) on standard error\n";
 
 struct Options {
   fs::path save;
   ModemScript modem;
   std::set<int> cancel;
-  int calls = 1;
+  int calls = 0;  // 0: until stopped
   bool verbose = false;
 };
 
@@ -418,6 +420,9 @@ int main(int argc, char** argv) {
     std::cerr << "vnthost: " << error << "\n" << kUsage;
     return 2;
   }
+  // The files received hold returns and card numbers: everything made from
+  // here on (the folder, the files rx writes) is its owner's alone.
+  umask(077);
   std::error_code ec;
   fs::create_directories(options->save, ec);
   if (!fs::is_directory(options->save, ec)) {
@@ -443,6 +448,7 @@ int main(int argc, char** argv) {
   std::cout << sim.Path() << std::endl;
   if (isatty(1))
     std::cerr << "vnthost: put \"com1 = " << sim.Path()
-              << "\" under [ports] in VANTREL.INI and choose port 1 in \"5) Xmit a Return\"; Ctrl-C ends.\n";
+              << "\" under [ports] in VANTREL.INI and choose port 1 in \"5) Xmit a Return\"; every call\n"
+                 "vnthost: uses this same line, until Ctrl-C.\n";
   return sim.Run();
 }

@@ -7,16 +7,18 @@
 // with "RT" in place of "XT") gives Form 8453 its values.  FORM.DAT,
 // SCREENS.DAT and 8453.dat come from the transmission file's folder, or from
 // DIR.  The job goes to LPT1 as VANTREL.INI of the transmission file's
-// folder configures it, or, with -o, to the file OUT (made anew); with --pdf
-// it is also, or only, written as a PDF of the printed sheets.  The progress
+// folder configures it, or, with -o, to the file OUT (made anew, readable by
+// its owner only); with --pdf it is also, or only, written as a PDF of the
+// printed sheets.  An output that cannot be written whole is not left in
+// part; a device or link named as OUT is written, never replaced.  The progress
 // texts of the job are written on standard output as the menu shows them.
 //
 // Exit status: 0 printed; 1 the job stopped (the printing error message and
 // what went wrong on standard error; what was sent stays sent); 2 the files
 // cannot be used or the arguments are wrong.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,7 @@
 #include "core/return_file.h"
 #include "core/screen_library.h"
 #include "core/startup_fault.h"
+#include "platform/output_file.h"
 #include "platform/printer.h"
 #include "print/form_8453.h"
 #include "print/print_job.h"
@@ -112,12 +115,14 @@ fs::path FolderOf(const fs::path& file) {
   return file.parent_path().empty() ? fs::path(".") : file.parent_path();
 }
 
+// The job file of -o, whole or not at all (platform/output_file.h).
 bool WriteFile(const fs::path& path, const std::string& bytes, std::string& reason) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (out) out.close();
-  if (!out) reason = "cannot write " + path.string();
-  return static_cast<bool>(out);
+  OutputFile out;
+  int err = out.Open(path);
+  if (err == 0) err = out.Write(bytes);
+  if (err == 0) err = out.Commit();
+  if (err != 0) reason = "cannot write " + path.string() + ": " + std::strerror(err);
+  return err == 0;
 }
 
 }  // namespace
@@ -174,9 +179,12 @@ int main(int argc, char** argv) {
     if (!pdf.ok) return Fail("cannot write the PDF " + a.pdf + ": " + pdf.error);
   }
   if (outcome.fault) {
-    const print::PrintErrorText message = print::PrintErrorMessage(outcome.fault->number);
-    std::fprintf(stderr, "vntprint: %s%s%s\n", message.text.c_str(),
-                 outcome.fault->detail.empty() ? "" : ": ", outcome.fault->detail.c_str());
+    // The menu's message, and under it, on a line of its own, what went
+    // wrong; a settings file that cannot be used is told by its own message.
+    const print::PrintFault& fault = *outcome.fault;
+    if (!print::IsSettingsFault(fault))
+      std::fprintf(stderr, "vntprint: %s\n", print::PrintErrorMessage(fault.number).text.c_str());
+    if (!fault.detail.empty()) std::fprintf(stderr, "vntprint: %s\n", fault.detail.c_str());
     return kStopped;
   }
   if (outcome.unknownType) {

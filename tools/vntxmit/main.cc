@@ -6,7 +6,8 @@
 //       vntcheck's job).  FORMTYPE is 0 (Form 1040), 1 (Form 1040A) or 2
 //       (Form 1040EZ).  FORM.DAT comes from the return's folder, or from DIR.
 //       The file goes beside the return under the return's name with "XT" in
-//       place of "RT", or to OUT.  The return file is only read; one that is
+//       place of "RT", or to OUT; an OUT that is there and is not a regular
+//       file (a device, a FIFO, a symbolic link) is refused untouched.  The return file is only read; one that is
 //       not 66975 bytes long is refused, as the menu refuses it.
 //
 //   vntxmit show XTFILE [--data DIR]
@@ -31,6 +32,7 @@
 #include "core/return_file.h"
 #include "core/startup_fault.h"
 #include "forms/xmit_record.h"
+#include "platform/output_file.h"
 #include "platform/read_file.h"
 #include "tools/vntxmit/field_labels.h"
 #include "xmitfile/build_xmit_file.h"
@@ -117,6 +119,11 @@ int Build(const Args& a) {
   if (fs::equivalent(out, returnPath, ec))
     return Fail("the transmission file would replace the return file " + returnFile +
                 "; name it with -o");
+  // The file is put in place by a rename, which would replace a device, a
+  // FIFO or a link standing there: those are left alone.
+  if (const std::string kind = NonRegularKind(out); !kind.empty())
+    return Fail("will not write the transmission file over " + out.string() + ": it is " + kind +
+                ", not a regular file");
   if (!BuildXmitFile(formType[0] - '0', image, table, out, {}, &reason))
     return Fail("cannot write the transmission file " + out.string() + ": " + reason);
   std::printf("%s\n", out.string().c_str());
