@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/edit_field.h"
+#include "entry/next_field_hint.h"
 #include "forms/form_table.h"
 
 namespace vantrel {
@@ -77,10 +78,15 @@ void OBTAIN(Program& p, const FormCell& cell, int copy) {
   for (;;) {
     FieldExit exit = FieldExit::kStay;
     if (screen.first > 0) {
+      const int left = CurrentField;
       exit = EditField(p, CurrentField);
       CurrentField += FieldStep(exit);
       if (CurrentField < screen.first) CurrentField = screen.last;
       if (CurrentField > screen.last) CurrentField = screen.first;
+      // A move to the next field that goes up the screen is told on row 23
+      // (the wrap from the last field to the first is the screen's end).
+      if (exit == FieldExit::kNext && CurrentField == left + 1)
+        ShowNextFieldHint(p, screen.first, screen.last, left, CurrentField);
     } else {
       exit = WaitOnEmptyScreen(p, s);
     }

@@ -104,7 +104,7 @@ void ShowPrintError(Program& p, const PrintFault& fault) {
 
 }  // namespace print
 
-void PrintReturn(Program& p, std::string_view chosen) {
+bool PrintReturn(Program& p, std::string_view chosen) {
   const std::string xmitName = RelatedName(chosen, "XT");
   const std::string returnName = RelatedName(chosen, "RT");
   if (!OpenReturn(p, returnName)) {
@@ -112,7 +112,7 @@ void PrintReturn(Program& p, std::string_view chosen) {
     const int number = std::filesystem::exists(p.PathOf(returnName), ec) ? print::faults::kFileAccess
                                                                          : print::faults::kFileNotFound;
     print::ShowPrintError(p, {number, ReturnFileFailure(p, "open", returnName)});
-    return;
+    return false;
   }
   ChannelFields fields(p.fieldParams, p.channel);
   print::ScreenProgress progress(p);
@@ -120,6 +120,7 @@ void PrintReturn(Program& p, std::string_view chosen) {
                                     p.PathOf(std::string(print::kTemplateName))};
   const print::PrintOutcome outcome = print::RunPrintJob(sources, p.io.printer, progress);
   if (outcome.fault) print::ShowPrintError(p, *outcome.fault);
+  return !outcome.fault && !outcome.unknownType;
 }
 
 }  // namespace vantrel

@@ -15,8 +15,9 @@ struct Program;
 
 // `PrintReturn`: prints the return of transmission file `xmitName` (the
 // return file beside it gives Form 8453 its values).  Leaves the printer
-// closed; the menu closes the return file.
-void PrintReturn(Program& p, std::string_view xmitName);
+// closed; the menu closes the return file.  True when the whole job reached
+// the printer.
+bool PrintReturn(Program& p, std::string_view xmitName);
 
 namespace print {
 

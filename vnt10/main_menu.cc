@@ -7,13 +7,13 @@
 #include "core/colours.h"
 #include "core/get_entry.h"
 #include "core/highlight_list.h"
+#include "core/menu_screen.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/form_select.h"
 #include "modem/modem_call.h"
 #include "modem/xmit_select.h"
 #include "print/print_return.h"
-#include "core/menu_screen.h"
 #include "xmitfile/build_xmit_file.h"
 
 namespace vantrel {
@@ -29,16 +29,34 @@ std::string Pad32(std::string s) {
 
 void BlankAt(Program& p, int row, int col, std::size_t n) { PrintAt(p, row, col, Blanks(n)); }
 
-// What an action left on the screen: the menu as it was (a beep, a prompt
-// blanked again), or another screen, so that the menu draws itself anew.
-enum class MenuAfter { kUnchanged, kRedraw };
+// What an action left behind: the menu as it was (a beep, a prompt blanked
+// again) or another screen, so that the menu draws itself anew; and the line
+// that tells what it finished (a build, a print job, a transmission), which
+// the redrawn menu shows on row 23 (free on the menu) until the next key.
+struct MenuAfter {
+  bool redraw = false;
+  std::string done;
+};
+const MenuAfter kUnchanged{false, {}};
+const MenuAfter kRedraw{true, {}};
+
+constexpr int kDoneRow = 23;
+
+void ShowDoneLine(Program& p, const std::string& text) {
+  if (text.empty()) return;
+  Colour(p, colours::kBright);
+  PrintAt(p, kDoneRow, 1, text.substr(0, 79));
+  Colour(p, colours::kPlain);
+}
+
+void ClearDoneLine(Program& p) { BlankAt(p, kDoneRow, 1, 79); }
 
 // "1": add a return by its primary SSN.
 MenuAfter AddReturn(Program& p) {
   ProgramState& st = p.st;
   if (st.ReturnCount >= 5) {
     Beep(p);
-    return MenuAfter::kUnchanged;
+    return kUnchanged;
   }
   Colour(p, colours::kPrompt);
   PrintAt(p, 14, 28, "New Primary SSN:");
@@ -51,7 +69,7 @@ MenuAfter AddReturn(Program& p) {
   Colour(p, colours::kPlain);
   if (ssn.exit == FieldExit::kEscape) {
     BlankAt(p, 14, 28, 30);
-    return MenuAfter::kUnchanged;
+    return kUnchanged;
   }
   const std::string name = NewReturnName(ssn.text);
 
@@ -71,7 +89,7 @@ MenuAfter AddReturn(Program& p) {
     const std::string answer = GetEntry(p, 16, 46, "YN", 1, 1, "Y").text;
     if (answer != "Y") {
       for (int r = 14; r <= 16; ++r) BlankAt(p, r, 28, 30);
-      return MenuAfter::kUnchanged;
+      return kUnchanged;
     }
     if (OpenReturn(p, name)) {
       FormSelect(p);
@@ -79,26 +97,26 @@ MenuAfter AddReturn(Program& p) {
       Continue(p, ReturnFileFailure(p, "open", name));
     }
     CloseReturn(p);
-    return MenuAfter::kRedraw;
+    return kRedraw;
   }
 
   if (!CreateReturn(p, name)) {
     Continue(p, ReturnFileFailure(p, "create", name));
-    return MenuAfter::kRedraw;
+    return kRedraw;
   }
   ++st.ReturnCount;
   st.ReturnList[st.ReturnCount] = Pad32(name).substr(0, 12);
   FormSelect(p);
   CloseReturn(p);
-  return MenuAfter::kRedraw;
+  return kRedraw;
 }
 
 // "2": edit a return picked from the list (with no return, nothing happens).
 MenuAfter EditReturn(Program& p) {
-  if (p.st.ReturnCount <= 0) return MenuAfter::kUnchanged;
+  if (p.st.ReturnCount <= 0) return kUnchanged;
   if (EditRec(p)) FormSelect(p);
   CloseReturn(p);
-  return MenuAfter::kRedraw;
+  return kRedraw;
 }
 
 // The form-type question of "3"; -1 on Escape.
@@ -168,16 +186,20 @@ MenuAfter ValidateReturn(Program& p) {
   ProgramState& st = p.st;
   if (st.ReturnCount == 0) {
     Beep(p);
-    return MenuAfter::kUnchanged;
+    return kUnchanged;
   }
   const int formType = AskFormType(p);
-  if (formType < 0 || !EditRec(p)) return MenuAfter::kRedraw;
+  if (formType < 0 || !EditRec(p)) return kRedraw;
   const std::string name = CurrentReturn(p);
   const ValidateResult result = CheckAndBuild(p, formType);
   CloseReturn(p);
-  if (result.built) ListXmitFile(st, XmitFileName(name));
+  MenuAfter after = kRedraw;
+  if (result.built) {
+    ListXmitFile(st, XmitFileName(name));
+    after.done = XmitFileName(name) + " built";
+  }
   if (!result.errors.empty()) ErrorReport(p, name, result.errors);
-  return MenuAfter::kRedraw;
+  return after;
 }
 
 // "4": print a return and its Form 8453 from the transmission file the user
@@ -186,17 +208,21 @@ MenuAfter PrintAction(Program& p) {
   const ProgramState& st = p.st;
   if (st.XmitCount <= 0) {
     Beep(p);
-    return MenuAfter::kUnchanged;
+    return kUnchanged;
   }
+  MenuAfter after = kRedraw;
   if (const std::optional<std::string> chosen = xmitrec(p, XmitPurpose::kPrint)) {
-    PrintReturn(p, *chosen);
+    if (PrintReturn(p, *chosen)) {
+      const std::string where = p.io.printer.Destination();
+      after.done = XmitFileName(*chosen) + " printed to " + (where.empty() ? "LPT1" : where);
+    }
     CloseReturn(p);
     p.io.printer.Close();
   } else if (st.ReturnCount <= 0) {
     // No return on the list: the file list was not shown, nothing to print.
     Beep(p);
   }
-  return MenuAfter::kRedraw;
+  return after;
 }
 
 // "5": the user picks a transmission file, the modem call sends it, and a
@@ -204,17 +230,19 @@ MenuAfter PrintAction(Program& p) {
 MenuAfter TransmitAction(Program& p) {
   if (p.st.XmitCount <= 0) {
     Beep(p);
-    return MenuAfter::kUnchanged;
+    return kUnchanged;
   }
+  MenuAfter after = kRedraw;
   if (const std::optional<std::string> chosen = xmitrec(p, XmitPurpose::kTransmit)) {
     if (TransmitReturn(p, *chosen)) {
       if (!WriteXmitStamp(p, *chosen, p.io.clock.Now()))
         Continue(p, "The return was sent, but its return file could not be marked as sent.");
       PrintAt(p, 23, 1, Blanks(70));
       MenuHelpLines(p);
+      after.done = *chosen + " sent";
     }
   }
-  return MenuAfter::kRedraw;
+  return after;
 }
 
 }  // namespace
@@ -223,15 +251,19 @@ void MainMenu(Program& p) {
   MenuLines MenuItem = SAYMainMenu(p);
   int highlight = kFirstRow;
   std::string pending;
+  std::string done;  // what the last action did, shown until the next key
   while (pending.empty()) {
+    ShowDoneLine(p, done);
     Colour(p, colours::kBright);
     Key k = WaitKey(p);
+    if (!done.empty()) ClearDoneLine(p);
+    done.clear();
     if (k.Is(keys::kEnter)) {
       k = Key::Char(static_cast<unsigned char>('1' + (highlight - kFirstRow)));
     } else if (k.Is(keys::kEscape)) {
       k = Key::Char('6');
     }
-    MenuAfter after = MenuAfter::kUnchanged;
+    MenuAfter after = kUnchanged;
     if (k.Is('Z')) {
       p.io.shell.RunInteractive();
       pending = "Z";
@@ -251,10 +283,11 @@ void MainMenu(Program& p) {
       MoveHighlight(highlight, to, [&](int row, bool on) { DrawMenuItem(p, MenuItem, row, on); });
       Colour(p, colours::kPlain);
     }
-    if (after == MenuAfter::kRedraw) {
+    if (after.redraw) {
       MenuItem = SAYMainMenu(p);
       highlight = kFirstRow;
     }
+    done = after.done;
   }
 }
 

@@ -132,8 +132,9 @@ TEST_F(ModemE2e, ReturnAndCustomerFileReachTheHostAndTheReturnIsStamped) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(s.WaitForRow(24, "LOGGING IN", milliseconds(seconds(60))));
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.Row(row).find("abcde"), std::string::npos);
-  // The call ends back on the main menu.
+  // The call ends back on the main menu, which says that the return went.
   ASSERT_TRUE(s.WaitFor("Your Choices Are:", milliseconds(seconds(240)))) << host->Report();
+  EXPECT_TRUE(s.WaitForRow(23, "12345678.9XT sent"));
 
   EXPECT_EQ(ReadFile(folder.path() / "received" / "12345678.9XT"), Padded(xmit));
   const std::string customer = ReadFile(folder.path() / "received" / "12345678.9CL");

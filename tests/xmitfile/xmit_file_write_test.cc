@@ -8,6 +8,7 @@
 
 #include "core/program.h"
 #include "core/return_file.h"
+#include "forms/page_table.h"
 #include "forms/return_layout.h"
 #include "forms/xmit_record.h"
 #include "platform/fakes.h"
@@ -74,6 +75,8 @@ TEST(XmitFileWrite, EachProgressTextReachesTheTerminalAndCoversTheOneBefore) {
             folder.path());
   p.fieldParams.Open(testing::RealDataDir() / "FORM.DAT");
   ASSERT_TRUE(CreateReturn(p, "12345678.9RT"));
+  // The builder takes a return that names its taxpayer.
+  ASSERT_TRUE(WriteField(p, KeyFieldsOf(0).primarySsn, "123456789"));
   // A longer text on the row before: the first progress text must cover it.
   PrintAt(p, 23, 1, std::string(80, '*'));
   std::vector<std::string> shown;
@@ -99,6 +102,7 @@ TEST(XmitFileWrite, FormTypes1And2AreShownInThePlainColour) {
     t.UseRealData();
     Program& p = t.p();
     ASSERT_TRUE(CreateReturn(p, "12345678.9RT"));
+    ASSERT_TRUE(WriteField(p, KeyFieldsOf(type).primarySsn, "123456789"));
     Colour(p, 14, 1);
     std::string reason;
     ASSERT_TRUE(BuildXmitFile(p, type, &reason)) << reason;
