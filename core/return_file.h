@@ -6,6 +6,7 @@
 // cut loses a field once it has been left.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,10 +33,11 @@ class ReturnChannel {
   // leaves a short return behind.  An existing file of that name is never
   // replaced.
   bool Create(const std::filesystem::path& path);
-  // Opens an existing file for reading and writing.  A file whose size is
-  // not that of a return (cut short, or something else under a return's
-  // name) is refused untouched: writing into it would fill the gap with
-  // NULs.
+  // Opens an existing file for reading and writing.  Only a regular file is
+  // opened (a FIFO or a device under a return's name is refused, "not a
+  // regular file"); one whose size is not that of a return (cut short, or
+  // something else under a return's name) is refused untouched: writing
+  // into it would fill the gap with NULs.
   bool Open(const std::filesystem::path& path);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
@@ -69,6 +71,9 @@ class ReturnChannel {
   std::string failReason_;
 };
 
+// Why a file of `size` bytes is no return: "damaged: 1000 bytes, not 66975".
+std::string DamagedReturnReason(std::uintmax_t size);
+
 // The return file name of a nine-digit SSN: the first eight digits, ".", the
 // ninth digit and "RT".
 std::string NewReturnName(std::string_view ssn);
@@ -89,6 +94,8 @@ bool OpenReturn(Program& p, std::string_view name);
 // reason: "Cannot open the return file 12345678.9RT: Permission denied."
 // (`verb` "create" or "open").
 std::string ReturnFileFailure(const Program& p, std::string_view verb, std::string_view name);
+// The same with the reason given.
+std::string ReturnFileFailure(std::string_view verb, std::string_view name, std::string_view reason);
 void CloseReturn(Program& p);
 // `CurrentReturn`: the name of the return being worked on, the open return
 // file; empty when none is open.

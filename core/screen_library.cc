@@ -13,19 +13,23 @@
 #include "forms/screen_image.h"
 #include "core/startup_fault.h"
 #include "forms/form_table.h"
+#include "platform/read_file.h"
 
 namespace vantrel {
 
 void ScreenLibrary::Open(const std::filesystem::path& path, int neededRecords) {
   Close();
   const std::string name = path.filename().string();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  FileRefusal refusal;
+  const int fd = OpenRegularFile(path, O_RDONLY, screensdat::kFileBound, &refusal);
   if (fd < 0)
-    throw StartupFault(name + ": the screen library cannot be opened: " + std::strerror(errno) + ".");
+    throw StartupFault(name + ": the screen library cannot be opened: " +
+                       (refusal.notRegular ? std::string("it is not a file") : refusal.reason) + ".");
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
     ::close(fd);
-    throw StartupFault(name + ": the screen library cannot be opened: it is not a file.");
+    throw StartupFault(name + ": the screen library cannot be opened: " + std::strerror(err) + ".");
   }
   std::FILE* f = ::fdopen(fd, "rb");
   if (!f) {

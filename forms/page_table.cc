@@ -4,7 +4,10 @@
 // (forms/statements.h).
 #include "forms/page_table.h"
 
+#include <algorithm>
+
 #include "forms/statements.h"
+#include "forms/xmit_record.h"
 
 namespace vantrel {
 namespace {
@@ -109,6 +112,20 @@ std::span<const XmitPage> TransmissionPages(int formType) {
     default:
       return {};
   }
+}
+
+std::size_t MostTransmissionRecords() {
+  std::size_t most = 0;
+  for (int formType = 0; formType <= 2; ++formType) {
+    std::size_t slots = 0;
+    for (const XmitPage& page : TransmissionPages(formType)) slots += static_cast<std::size_t>(page.slots);
+    most = std::max(most, slots);
+  }
+  return most + 1;
+}
+
+std::uintmax_t TransmissionFileBound() {
+  return static_cast<std::uintmax_t>(MostTransmissionRecords()) * xmitrec::kLongestRecord;
 }
 
 const XmitReturnFields& TransmissionReturnFields(int formType) {

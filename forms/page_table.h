@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -83,6 +84,13 @@ struct XmitReturnFields {
 std::span<const XmitPage> TransmissionPages(int formType);
 // The return fields of a form type (that of Form 1040 for an unknown type).
 const XmitReturnFields& TransmissionReturnFields(int formType);
+
+// The most records a transmission file holds: one for every page slot of the
+// form type with the most, and the summary record.
+std::size_t MostTransmissionRecords();
+// The largest transmission file there can be: that many records, each as
+// long as its length digits allow.  A reader refuses anything larger.
+std::uintmax_t TransmissionFileBound();
 
 // Widths the direct-deposit texts are padded to in the summary record.
 inline constexpr std::array<int, 5> kDepositWidths = {9, 17, 1, 1, 1};

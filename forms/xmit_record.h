@@ -124,6 +124,8 @@ inline constexpr char kTagClose = ']';
 inline constexpr std::string_view kUnpatchedLength = "0000";
 // The shortest record a reader accepts: a schedule or form head and "#".
 inline constexpr std::size_t kShortestRecord = kHeaderSize + 1;
+// The longest record its four length digits can give.
+inline constexpr std::size_t kLongestRecord = 9999;
 
 // Summary record.
 inline constexpr std::size_t kSummarySize = 227;

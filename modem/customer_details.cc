@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <vector>
 
@@ -89,12 +91,20 @@ bool CustomerFile::Create(const std::filesystem::path& path, std::string_view te
   // An old file of that name may be readable by others: it goes first, and
   // the new one is made private before anything is written into it.  It is
   // not synced: it is wanted for the length of the call only.
-  files_->Remove(path);
+  failReason_.clear();
+  auto failed = [this](int err) {
+    failReason_ = std::strerror(err != 0 ? err : EIO);
+    return false;
+  };
+  const int unlinked = files_->Remove(path);
   int handle = -1;
-  if (files_->CreateNew(path, handle) != 0) return false;
+  // What stands in the way and could not be removed (a folder) says why.
+  if (const int e = files_->CreateNew(path, handle))
+    return failed(e == EEXIST && unlinked != 0 && unlinked != ENOENT ? unlinked : e);
   path_ = path;
-  bool ok = files_->WriteAt(handle, 0, text) == 0;
-  if (files_->Close(handle) != 0) ok = false;
+  bool ok = true;
+  if (const int e = files_->WriteAt(handle, 0, text)) ok = failed(e);
+  if (const int e = files_->Close(handle); e != 0 && ok) ok = failed(e);
   if (!ok) Remove();
   return ok;
 }

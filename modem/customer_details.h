@@ -51,14 +51,17 @@ class CustomerFile {
   ~CustomerFile() { Remove(); }
 
   // Replaces any file of that name by one holding `text`; false when it
-  // cannot be written (nothing is left behind then).
+  // cannot be written (nothing is left behind then), with the system's
+  // reason in FailReason() ("Permission denied").
   bool Create(const std::filesystem::path& path, std::string_view text);
   void Remove();
   bool Exists() const { return !path_.empty(); }
+  const std::string& FailReason() const { return failReason_; }
 
  private:
   FileSystem* files_;
   std::filesystem::path path_;
+  std::string failReason_;
 };
 
 enum class DetailsResult { kTaken, kEscaped, kFileFailed };

@@ -550,7 +550,8 @@ bool TransmitReturn(Program& p, std::string_view xmitName) {
   CallGuard guard{p};
   if (taken == DetailsResult::kFileFailed) {
     HandlePortFault(p, PortFault{SerialError::kOther},
-                    "Cannot write the customer file " + RelatedName(xmitName, "CL") + ".");
+                    "Cannot write the customer file " + RelatedName(xmitName, "CL") + ": " +
+                        customerFile.FailReason() + ".");
     return false;
   }
 

@@ -13,7 +13,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <fstream>
+#include <istream>
+#include <optional>
+#include <sstream>
+
+#include "forms/page_table.h"
+#include "platform/read_file.h"
 
 #include "core/colours.h"
 
@@ -53,7 +58,7 @@ std::string Number(int n) { return " " + std::to_string(n) + " "; }
 
 class BlockSender {
  public:
-  BlockSender(std::ifstream& file, std::int64_t length, TransferDevices io)
+  BlockSender(std::istream& file, std::int64_t length, TransferDevices io)
       : file_(file), length_(length), io_(io) {
     result_.blocks = length == 0 ? 1 : static_cast<int>((length + xmodem::kDataBytes - 1) / xmodem::kDataBytes);
   }
@@ -272,7 +277,7 @@ class BlockSender {
     return false;
   }
 
-  std::ifstream& file_;
+  std::istream& file_;
   const std::int64_t length_;
   TransferDevices io_;
   TransferResult result_;
@@ -293,18 +298,12 @@ class BlockSender {
 }  // namespace
 
 TransferResult SendFile(const std::filesystem::path& file, TransferDevices io) {
-  std::ifstream in(file, std::ios::binary);
-  std::int64_t length = 0;
-  std::error_code ec;
-  const bool opened = in.is_open() && std::filesystem::is_regular_file(file, ec);
-  if (opened) {
-    in.seekg(0, std::ios::end);
-    length = static_cast<std::int64_t>(in.tellg());
-    in.seekg(0, std::ios::beg);
-    if (length < 0) length = 0;
-  }
-  BlockSender sender(in, length, io);
-  return sender.Run(opened && in.good());
+  // Only a regular file no larger than a transmission file can be is sent; a
+  // FIFO or a device in its place would keep the call waiting or sending.
+  const std::optional<std::string> bytes = ReadWholeFile(file, nullptr, TransmissionFileBound());
+  std::istringstream in(bytes.value_or(std::string()));
+  BlockSender sender(in, bytes ? static_cast<std::int64_t>(bytes->size()) : 0, io);
+  return sender.Run(bytes.has_value());
 }
 
 }  // namespace vantrel

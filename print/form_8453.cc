@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <span>
 
 #include "core/return_file.h"
 #include "core/withholding.h"
 #include "forms/key_fields.h"
+#include "platform/read_file.h"
 #include "print/print_fault.h"
 
 namespace vantrel::print {
@@ -226,10 +228,13 @@ class Form8453Printer {
 }  // namespace
 
 void Template8453::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw PrintStop(FileFault(errno, path));
-  bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) throw PrintStop(FileFault(errno, path));
+  FileRefusal refusal;
+  std::optional<std::string> bytes = ReadRegularFile(path, kTemplateBound, &refusal);
+  if (!bytes) {
+    if (refusal.error != 0) throw PrintStop(FileFault(refusal.error, path));
+    throw PrintStop(faults::kFileAccess, path.filename().string() + " cannot be read: " + refusal.reason);
+  }
+  bytes_ = std::move(*bytes);
   const std::size_t records = bytes_.size() / kTemplateWidth;
   if (records < static_cast<std::size_t>(kTemplateRecords))
     throw PrintStop(faults::kPastEnd, path.filename().string() + " holds " + std::to_string(records) +

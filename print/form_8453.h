@@ -21,6 +21,8 @@ inline constexpr std::size_t kTemplateWidth = 136;
 inline constexpr int kTemplateRecords = 127;
 inline constexpr int kLastPage1Record = 63;
 inline constexpr std::string_view kTemplateName = "8453.dat";
+// Record numbers are 16-bit integers: a larger file is no template.
+inline constexpr std::uintmax_t kTemplateBound = kTemplateWidth * 32767;
 
 // The template's records, read at once; throws PrintStop when the file is
 // missing or holds fewer than 127 records.

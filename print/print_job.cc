@@ -2,11 +2,16 @@
 // printer.  See print_job.h.
 #include "print/print_job.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 
 #include "core/return_file.h"
+#include "forms/page_table.h"
 #include "forms/xmit_record.h"
+#include "platform/read_file.h"
 #include "print/element_table.h"
 #include "print/form_8453.h"
 #include "print/print_plans.h"
@@ -44,8 +49,20 @@ class XmitFileBytes : public XmitBytes {
 
   void Open(const std::filesystem::path& path) {
     path_ = path;
-    file_ = std::fopen(path.string().c_str(), "rb");
-    if (!file_) throw PrintStop(FileFault(errno, path));
+    // Only a regular file no larger than the biggest return's is read: a
+    // FIFO or a device would hold the job, or never end.
+    FileRefusal refusal;
+    const int fd = OpenRegularFile(path, O_RDONLY, TransmissionFileBound(), &refusal);
+    if (fd < 0) {
+      if (refusal.error != 0) throw PrintStop(FileFault(refusal.error, path));
+      throw PrintStop(faults::kFileAccess, Name() + " cannot be read: " + refusal.reason);
+    }
+    file_ = ::fdopen(fd, "rb");
+    if (!file_) {
+      const int err = errno;
+      ::close(fd);
+      throw PrintStop(FileFault(err, path));
+    }
     if (std::fseek(file_, 0, SEEK_END) != 0) throw PrintStop(FileFault(errno, path));
     const long size = std::ftell(file_);
     if (size < 0) throw PrintStop(FileFault(errno, path));

@@ -4,6 +4,7 @@
 // back to the menu.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,12 @@ PrintErrorText PrintErrorMessage(int number);
 // fault's detail is then the whole message (the file, the line, what is
 // wrong), and it has no number or device message of its own.
 bool IsSettingsFault(const PrintFault& fault);
+
+// The fault a print stops on when the return file beside the transmission
+// file could not be opened, for `reason` (missing, damaged, unreadable):
+// "Cannot open the return file 12345678.9RT: damaged: 1000 bytes, not
+// 66975." under error 53 or 75.
+PrintFault ReturnOpenFault(const std::filesystem::path& path, std::string_view reason);
 
 // The printing error handler: the message in colour 12 on 0 (the colour is
 // left so), a beep, "Touch any key to return to the main menu.", one key,

@@ -510,11 +510,12 @@ TEST_F(ModemCallTest, CustomerFileThatCannotBeWrittenEndsTheCallBeforeTheModem) 
   r.TypeDetails();
   r.keyboard.Type("k", [&] {
     if (!r.Shows(12, 1, "An unexpected   F A T A L   Error has occured.")) return false;
-    row13 = r.Row(13, 1, 44);
+    row13 = r.Row(13, 1, 61);
     return true;
   });
   Call();
-  EXPECT_EQ(row13, "Cannot write the customer file 12345678.9CL.");
+  // With the system's reason.
+  EXPECT_EQ(row13, "Cannot write the customer file 12345678.9CL: Is a directory. ");
   EXPECT_EQ(r.fake.serial.opens, 0);
   EXPECT_FALSE(sent);
   EXPECT_TRUE(std::filesystem::is_directory(r.folder.path() / CallRig::kCustomer));
