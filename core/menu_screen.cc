@@ -9,6 +9,7 @@ namespace vantrel {
 namespace {
 
 constexpr std::int32_t kSpaceForAReturn = 134000;
+constexpr std::string_view kMenuHelpTail = "to go back to DOS.";
 
 std::string Pad32(std::string s) {
   s.resize(32, ' ');
@@ -22,7 +23,7 @@ void DrawMenuItem(Program& p, const MenuLines& MenuItem, int row, bool highlight
   PrintAt(p, row, kMenuCol, MenuItem[row - kMenuFirstRow + 1]);
 }
 
-void MenuHelpLines(Program& p) { ShowHelpLines(p, "to go back to DOS."); }
+void MenuHelpLines(Program& p) { ShowHelpLines(p, kMenuHelpTail); }
 
 MenuLines ComputeMenuLines(std::int32_t freeBytes, int returnCount) {
   MenuLines MenuItem;
@@ -47,15 +48,12 @@ MenuLines SAYMainMenu(Program& p) {
   const MenuLines MenuItem = ComputeMenuLines(p.st.FreeBytes, p.st.ReturnCount);
   p.screen().Clear();
   Colour(p, colours::kNormal);
-  ShowTitleBar(p);
   PrintAt(p, 6, kMenuCol, "Your Choices Are:");
   PrintAt(p, 7, kMenuCol, std::string(32, '\xCD'));
   DrawMenuItem(p, MenuItem, kMenuFirstRow, true);
   for (int row = kMenuFirstRow + 1; row <= kMenuLastRow; ++row)
     DrawMenuItem(p, MenuItem, row, false);
-  Colour(p, colours::kNormal);
-  ShowBottomLine(p);
-  MenuHelpLines(p);
+  ShowMenuFrame(p, kMenuHelpTail);
   return MenuItem;
 }
 

@@ -110,6 +110,13 @@ void ShowHelpLines(Program& p, std::string_view tail) {
   p.screen().Print(tail);
 }
 
+void ShowMenuFrame(Program& p, std::string_view tail) {
+  Colour(p, colours::kNormal);
+  ShowTitleBar(p);
+  ShowBottomLine(p);
+  ShowHelpLines(p, tail);
+}
+
 void Continue(Program& p, std::string_view message) {
   Colour(p, colours::kWarning);
   PrintAt(p, 24, 1, Blanks(79));

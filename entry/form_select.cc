@@ -100,17 +100,14 @@ void SAYFormSelect(Program& p) {
   const ProgramState& st = p.st;
   Colour(p, colours::kNormal);
   p.screen().Clear();
-  ShowTitleBar(p);
   for (int k = 2; k <= st.FormCount + st.FormPad; ++k)
     DrawCell(p, k, st.FormList[k], false);
   Colour(p, colours::kCaption);
   PrintAt(p, 21, 22, "Current Editing: ");
   Colour(p, colours::kBright);
   p.screen().Print(CurrentReturn(p));
-  Colour(p, colours::kNormal);
-  ShowBottomLine(p);
   DrawCell(p, 1, st.FormList[1], true);
-  ShowHelpLines(p, "to go back to previous menu.");
+  ShowMenuFrame(p, "to go back to previous menu.");
 }
 
 void FormSelect(Program& p) {
@@ -168,12 +165,9 @@ bool CopyHasData(const Program& p, int first, int last) {
 void SAYW2Select(Program& p, const StatementLabels& W2Label, int W2CopyCount) {
   Colour(p, colours::kNormal);
   p.screen().Clear();
-  ShowTitleBar(p);
   for (int n = 2; n <= W2CopyCount; ++n) DrawCell(p, n, W2Label[n], false);
-  Colour(p, colours::kNormal);
-  ShowBottomLine(p);
   DrawCell(p, 1, W2Label[1], true);
-  ShowHelpLines(p, "to go back to previous menu");
+  ShowMenuFrame(p, "to go back to previous menu");
 }
 
 void W2Select(Program& p, const FormCell& cell) {

@@ -14,9 +14,7 @@ bool EditRec(Program& p) {
   int highlight = kFirstRow;
   p.screen().Clear();
   Colour(p, colours::kNormal);
-  ShowTitleBar(p);
-  ShowBottomLine(p);
-  ShowHelpLines(p, "to go back to previous menu.");
+  ShowMenuFrame(p, "to go back to previous menu.");
   const DrawEntry drawLine = [&](int row, bool on) {
     Colour(p, on ? colours::kSelected : colours::kNormal);
     PrintAt(p, row, 34, st.ReturnList[row - 4]);
