@@ -24,9 +24,9 @@ constexpr XmitPage StatementPage(const StatementKind& s, std::string_view name, 
 }
 
 // clang-format off
-constexpr XmitPage kW2Page  = StatementPage(kW2,  "W-2   ", T::kW2,  "Processing W-2 Number#:",  16);
-constexpr XmitPage kW2GPage = StatementPage(kW2G, "W-2G  ", T::kW2G, "Processing W-2G Number#:", 19);
-constexpr XmitPage kW2PPage = StatementPage(kW2P, "W-2P  ", T::kW2P, "Processing W-2P Number#:", 19);
+constexpr XmitPage kW2Page  = StatementPage(kW2,  "W-2   ", T::kW2s, "Processing W-2 Number#:",  16);
+constexpr XmitPage kW2GPage = StatementPage(kW2G, "W-2G  ", T::kW2Gs, "Processing W-2G Number#:", 19);
+constexpr XmitPage kW2PPage = StatementPage(kW2P, "W-2P  ", T::kW2Ps, "Processing W-2P Number#:", 19);
 
 //  kind   name      pg  first  last slots dist  order            tally          rule                     progress text                    pad
 constexpr XmitPage k8606 = {"FRM", "8606  ", 1, 2944, 2958,  2, 15, O::kFirst,     T::kForm, R::kNone, "Processing Form 8606(s)",  21};

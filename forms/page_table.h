@@ -40,9 +40,9 @@ enum class Tally : std::uint8_t {
   kSchedule,  // Schedules
   kForm,      // Forms
   kForm8283,  // Forms, and the file is marked as holding a Form 8283
-  kW2,        // W2s and Forms; has a W-2
-  kW2G,       // W2Gs and Forms; has a W-2G
-  kW2P,       // W2Ps and Forms; has a W-2P
+  kW2s,       // W2s and Forms; has a W-2
+  kW2Gs,      // W2Gs and Forms; has a W-2G
+  kW2Ps,      // W2Ps and Forms; has a W-2P
 };
 
 // Items the builder adds, or answers it rewrites, on particular pages.

@@ -157,17 +157,17 @@ class Builder {
         ++totals_.Forms;
         totals_.Has8283 = 1;
         break;
-      case Tally::kW2:
+      case Tally::kW2s:
         ++totals_.W2s;
         ++totals_.Forms;
         totals_.HasW2 = 1;
         break;
-      case Tally::kW2G:
+      case Tally::kW2Gs:
         ++totals_.W2Gs;
         ++totals_.Forms;
         totals_.HasW2G = 1;
         break;
-      case Tally::kW2P:
+      case Tally::kW2Ps:
         ++totals_.W2Ps;
         ++totals_.Forms;
         totals_.HasW2P = 1;

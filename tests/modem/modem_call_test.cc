@@ -173,12 +173,12 @@ TEST_F(ModemCallTest, IdentityAnswerChoosesTheLineSpeed) {
     rig.modem.identity = c.identity;
     rig.TypeDetails();
     rig.TypePort();
-    const bool sent = TransmitReturn(rig.p(), CallRig::kXmit);
+    const bool callSent = TransmitReturn(rig.p(), CallRig::kXmit);
     EXPECT_EQ(rig.modem.identityQuestions, c.questions);
     EXPECT_EQ(rig.p().st.modem.LineSpeed, c.baud);
     EXPECT_EQ(rig.fake.serial.baud, c.baud);
     EXPECT_EQ(rig.fake.serial.opens, 2);  // at 1200, then at the chosen speed
-    EXPECT_TRUE(sent);
+    EXPECT_TRUE(callSent);
   }
 }
 
@@ -295,7 +295,7 @@ TEST_F(ModemCallTest, EscapeAfterTheConnectionCancelsTheFirstTransfer) {
     rig.TypeDetails();
     rig.TypePort();
     rig.keyboard.Type(c.typed, [&] { return c.when(rig); });
-    const bool sent = TransmitReturn(rig.p(), CallRig::kXmit);
+    const bool callSent = TransmitReturn(rig.p(), CallRig::kXmit);
     EXPECT_TRUE(cancelShown);
     ASSERT_EQ(rig.modem.files.size(), 1u);
     EXPECT_EQ(rig.modem.files[0].substr(0, 8), "JOHN Q\r\n");  // the customer file
@@ -307,7 +307,7 @@ TEST_F(ModemCallTest, EscapeAfterTheConnectionCancelsTheFirstTransfer) {
     const std::string between = all.substr(from, to - from);
     EXPECT_NE(between.find('\x18'), std::string::npos);
     EXPECT_EQ(between.find('\x01'), std::string::npos);
-    EXPECT_FALSE(sent);
+    EXPECT_FALSE(callSent);
     EXPECT_EQ(rig.keyboard.Unread(), 0u);
   }
 }
@@ -390,17 +390,17 @@ TEST_F(ModemCallTest, CustomerFileIsRemovedOnEveryWayOut) {
       seen |= exists;
       if (way == Way::kTerminate && rig.modem.dials == 1) throw TerminateRequest(15);
     };
-    bool sent = false;
+    bool callSent = false;
     if (way == Way::kTerminate) {
       EXPECT_THROW(TransmitReturn(rig.p(), CallRig::kXmit), TerminateRequest);
     } else {
-      sent = TransmitReturn(rig.p(), CallRig::kXmit);
+      callSent = TransmitReturn(rig.p(), CallRig::kXmit);
     }
     EXPECT_TRUE(seen);
     EXPECT_FALSE(std::filesystem::exists(rig.folder.path() / CallRig::kCustomer));
     EXPECT_FALSE(rig.fake.serial.open);
     EXPECT_FALSE(rig.p().st.TickArmed);
-    EXPECT_EQ(sent, way == Way::kNormal);
+    EXPECT_EQ(callSent, way == Way::kNormal);
   }
 }
 
