@@ -28,6 +28,7 @@
 #include "modem/send_file.h"
 #include "platform/real_platform.h"
 #include "platform/serial_port.h"
+#include "tests/support/transfer_doubles.h"
 #include "tools/vnthost/peer_process.h"
 
 namespace {
@@ -35,22 +36,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vantrel;
 using Clock = std::chrono::steady_clock;
+using vantrel::testing::QuietKeyboard;
+using vantrel::testing::NoSink;
 
 constexpr std::size_t kFileBytes = 64 * 1024;
 // rx asks for the first block this long after it is started, so that the
 // sender is surely listening; both senders get the same start.
 constexpr int kReceiverDelayMs = 200;
 constexpr int kTransferLimitMs = 120000;
-
-class QuietKeyboard : public Keyboard {
- public:
-  Key Poll() override { return Key::None(); }
-};
-
-class NoSink : public TransferSink {
- public:
-  void Show(TransferPlace, std::string_view, int) override {}
-};
 
 struct Line {
   Line() {

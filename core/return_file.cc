@@ -47,6 +47,7 @@ bool ReturnChannel::Create(const std::filesystem::path& path) {
     return FailErrno(e);
   }
   fd_ = fd;
+  name_ = path.filename().string();
   return true;
 }
 
@@ -61,6 +62,7 @@ bool ReturnChannel::Open(const std::filesystem::path& path) {
     return Fail(DamagedReturnReason(file.size));
   }
   fd_ = file.handle;
+  name_ = path.filename().string();
   return true;
 }
 
@@ -71,6 +73,7 @@ std::string DamagedReturnReason(std::uintmax_t size) {
 void ReturnChannel::Close() {
   if (fd_ >= 0) files_->Close(fd_);
   fd_ = -1;
+  name_.clear();
 }
 
 std::string ReturnChannel::ReadBytes(int position, int length) const {
@@ -148,6 +151,8 @@ std::string ReturnFileFailure(const Program& p, std::string_view verb, std::stri
 }
 
 void CloseReturn(Program& p) { p.channel.Close(); }
+
+const std::string& CurrentReturn(const Program& p) { return p.channel.Name(); }
 
 std::string ReadField(const Program& p, int n) {
   const FieldParam& f = ReadFieldParam(p, n);

@@ -41,6 +41,8 @@ class ReturnChannel {
   bool Open(const std::filesystem::path& path);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // The file name of the open file ("12345678.9RT"); empty when none is open.
+  const std::string& Name() const { return name_; }
   // Why the last Create, Open or write failed, in the system's words
   // ("Permission denied") or as the damage found; empty after a success.
   const std::string& FailReason() const { return failReason_; }
@@ -65,6 +67,7 @@ class ReturnChannel {
 
   FileSystem* files_;
   int fd_ = -1;
+  std::string name_;
   std::string failReason_;
 };
 
@@ -94,6 +97,9 @@ std::string ReturnFileFailure(const Program& p, std::string_view verb, std::stri
 // The same with the reason given.
 std::string ReturnFileFailure(std::string_view verb, std::string_view name, std::string_view reason);
 void CloseReturn(Program& p);
+// `CurrentReturn`: the name of the return being worked on, the open return
+// file; empty when none is open.
+const std::string& CurrentReturn(const Program& p);
 
 // `ReadField(n)`: the Length characters of field n; `WriteField(n, text)`.
 std::string ReadField(const Program& p, int n);

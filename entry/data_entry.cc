@@ -1,6 +1,7 @@
 // Data-entry screens and page navigation.  See data_entry.h.
 #include "entry/data_entry.h"
 
+#include "core/colours.h"
 #include "core/field_params.h"
 #include "core/field_place.h"
 #include "core/program.h"
@@ -12,155 +13,123 @@
 namespace vantrel {
 namespace {
 
-// The W-2's locality and the W-2P's control number, beside their pictures.
-void ShowStatementTexts(Program& p, int record) {
-  Colour(p, 3, 0);
-  if (record == StatementKinds()[0].screen) {
-    PrintAt(p, 22, 49, " Name of Locality....[");
-    PrintAt(p, 22, 80, "]");
-  } else if (record == StatementKinds()[2].screen) {
-    PrintAt(p, 4, 1, "Control #....[");
-    PrintAt(p, 4, 29, "]");
-  }
-  Colour(p, 7, 0);
-}
+constexpr int kFirstScreen = 1;
 
-// The grid cell of the form being entered: the one whose screens the table
-// holds; 0 when none.
-int CellBeingEntered(const ProgramState& st) {
-  for (const FormCell& cell : FormTable()) {
-    if (cell.kind == CellKind::kForm && cell.screens[0].record == st.entry.ScreenRecord[1]) return cell.cell;
-    if (cell.kind == CellKind::kStatement &&
-        StatementKinds()[static_cast<std::size_t>(cell.statementKind - 1)].screen == st.entry.ScreenRecord[1])
-      return cell.cell;
-  }
+// The field a move leads to, counted from the field left.
+int FieldStep(FieldExit exit) {
+  if (exit == FieldExit::kNext) return 1;
+  if (exit == FieldExit::kPrevious) return -1;
   return 0;
 }
 
+// The wait of a screen without fields: Page Up or Page Down (which change
+// screens only from screen 2 on), Escape, or F2 to review the return; other
+// keys are ignored.
+FieldExit WaitOnEmptyScreen(Program& p, int s) {
+  for (;;) {
+    Key k = WaitKey(p);
+    if (k.IsExtended(scan::kF2)) return FieldExit::kReview;
+    if (k.IsExtended(scan::kPageUp)) return s != 1 ? FieldExit::kPageUp : FieldExit::kStay;
+    if (k.IsExtended(scan::kPageDown)) return s != 1 ? FieldExit::kPageDown : FieldExit::kStay;
+    if (k.Is(keys::kEscape)) return FieldExit::kEscape;
+  }
+}
+
+// The texts a statement's screen shows beside its picture: the W-2's
+// locality and the W-2P's control number.
+void ShowStatementTexts(Program& p, int statementKind) {
+  Colour(p, colours::kNormal);
+  if (statementKind == 1) {
+    PrintAt(p, 22, 49, " Name of Locality....[");
+    PrintAt(p, 22, 80, "]");
+  } else if (statementKind == 3) {
+    PrintAt(p, 4, 1, "Control #....[");
+    PrintAt(p, 4, 29, "]");
+  }
+  Colour(p, colours::kPlain);
+}
+
+// Where the loop stands: the form (or statement) and copy being entered,
+// its screen and the field in edit.
+struct Spot {
+  const FormCell* cell;
+  int copy;
+  int s;
+  int field;
+};
+
 // F2: the review over the screen; a field chosen there becomes the one in
-// edit, on its screen of its form (the screen table changes when it is on
-// another form).  Back without a choice, the field where F2 was pressed is
-// edited again.  True when a field was chosen.
-bool Review(Program& p, int& s) {
-  ProgramState& st = p.st;
-  const int target = p.reviewReturn ? p.reviewReturn(p, CellBeingEntered(st)) : 0;
+// edit, on its screen of its form and copy.  Back without a choice the spot
+// stays, and the field where F2 was pressed is edited again.  True when a
+// field was chosen.
+bool Review(Program& p, Spot& at) {
+  const int target = p.reviewReturn ? p.reviewReturn(p, at.cell->cell) : 0;
   if (target == 0) return false;
   const FieldPlace place = PlaceOfField(p.fieldParams, p.screens, target);
   if (place.cell == 0) return false;
-  LoadScreenTable(st, FormTable()[static_cast<std::size_t>(place.cell - 1)], place.copy);
-  s = place.screen;
-  SAY(p, s);
-  st.entry.CurrentField = target;
+  at = {&FormTable()[static_cast<std::size_t>(place.cell - 1)], place.copy, place.screen, target};
+  SAY(p, *at.cell, at.copy, at.s);
   return true;
 }
 
 }  // namespace
 
-void LoadScreenTable(ProgramState& st, const FormCell& cell, int copy) {
-  if (cell.kind == CellKind::kStatement) {
-    const StatementKind& k = StatementKinds()[static_cast<std::size_t>(cell.statementKind - 1)];
-    st.entry.ScreenRecord[1] = k.screen;
-    st.entry.FirstField[1] = StatementFirstField(k, copy);
-    st.entry.LastField[1] = StatementLastField(k, copy);
-    st.entry.ScreenCount = 1;
-  } else {
-    for (int s = 0; s < cell.screenCount; ++s) {
-      const FormScreen range = CopyScreen(cell, s, copy);
-      st.entry.ScreenRecord[s + 1] = range.record;
-      st.entry.FirstField[s + 1] = range.first;
-      st.entry.LastField[s + 1] = range.last;
-    }
-    st.entry.ScreenCount = cell.screenCount;
-  }
-  st.entry.FirstScreen = 1;
-}
-
-void SAY(Program& p, int s) {
-  const ProgramState& st = p.st;
-  Colour(p, 3, 0);
+void SAY(Program& p, const FormCell& cell, int copy, int s) {
+  const FormScreen screen = CopyScreen(cell, s - 1, copy);
+  Colour(p, colours::kNormal);
   p.screen().Clear();
-  ShowScreen(p, st.entry.ScreenRecord[s]);
-  Colour(p, 7, 0);
-  const int first = st.entry.FirstField[s];
-  if (first > 0) {
-    for (int f = first; f <= st.entry.LastField[s]; ++f) {
+  ShowScreen(p, screen.record);
+  Colour(p, colours::kPlain);
+  if (screen.first > 0) {
+    for (int f = screen.first; f <= screen.last; ++f) {
       const FieldParam& fp = ReadFieldParam(p, f);
       PrintAt(p, fp.row, fp.col, ReadField(p, f));
     }
   }
-  Colour(p, 2, 0);
+  Colour(p, colours::kHelp);
   PrintAt(p, 24, 1, "Use Cursor Keys to Move inside Screen. Page Up/Down to change Screens.");
   PrintAt(p, 25, 1, "Or Press ");
-  Colour(p, 15, 0);
+  Colour(p, colours::kBright);
   p.screen().Print("ESCAPE ");
-  Colour(p, 2, 0);
+  Colour(p, colours::kHelp);
   p.screen().Print("to go back to previous menu.");
-  ShowStatementTexts(p, st.entry.ScreenRecord[s]);
+  if (cell.kind == CellKind::kStatement) ShowStatementTexts(p, cell.statementKind);
 }
 
-void OBTAIN(Program& p, int s) {
-  ProgramState& st = p.st;
-  st.entry.PageBack = 0;
-  st.entry.PageForward = 0;
-  auto first = [&](int sc) { return st.entry.FirstField[sc]; };
-  auto last = [&](int sc) { return st.entry.LastField[sc]; };
-  st.entry.CurrentField = first(s);
+void OBTAIN(Program& p, const FormCell& cell, int copy) {
+  Spot at{&cell, copy, kFirstScreen, CopyScreen(cell, kFirstScreen - 1, copy).first};
   for (;;) {
-    if (first(s) > 0) {
-      const int left = st.entry.CurrentField;
-      if (EditField(p, st.entry.CurrentField)) {
-        Review(p, s);
-        continue;
-      }
-      const int move = st.entry.FieldMove;
-      st.entry.CurrentField += st.entry.FieldMove;
-      st.entry.FieldMove = 0;
-      if (st.entry.CurrentField < first(s)) st.entry.CurrentField = last(s);
-      if (st.entry.CurrentField > last(s)) st.entry.CurrentField = first(s);
+    const int ScreenCount = CopyScreenCount(*at.cell);
+    const FormScreen screen = CopyScreen(*at.cell, at.s - 1, at.copy);
+    int& CurrentField = at.field;
+    FieldExit exit = FieldExit::kStay;
+    if (screen.first > 0) {
+      const int left = CurrentField;
+      exit = EditField(p, CurrentField);
+      CurrentField += FieldStep(exit);
+      if (CurrentField < screen.first) CurrentField = screen.last;
+      if (CurrentField > screen.last) CurrentField = screen.first;
       // A move to the next field that goes up the screen is told on row 23
       // (the wrap from the last field to the first is the screen's end).
-      if (move == 1 && st.entry.CurrentField == left + 1) ShowNextFieldHint(p, s, left, st.entry.CurrentField);
+      if (exit == FieldExit::kNext && CurrentField == left + 1)
+        ShowNextFieldHint(p, screen.first, screen.last, left, CurrentField);
     } else {
-      // A screen without fields waits for Page Up, Page Down or Escape; F2
-      // reviews the return from there too.
-      bool chosen = false;
-      while (!chosen) {
-        Key k = WaitKey(p);
-        if (k.IsExtended(scan::kF2)) {
-          chosen = Review(p, s);
-          continue;
-        }
-        if (k.IsExtended(scan::kPageUp)) {
-          if (s != 1) st.entry.PageBack = -1;
-          break;
-        }
-        if (k.IsExtended(scan::kPageDown)) {
-          if (s != 1) st.entry.PageForward = 1;
-          break;
-        }
-        if (k.Is(keys::kEscape)) {
-          st.EscapeFlag = 1;
-          break;
-        }
-      }
+      exit = WaitOnEmptyScreen(p, at.s);
     }
-    if (st.EscapeFlag == 1) {
-      st.EscapeFlag = 0;
-      return;
-    }
-    if (st.entry.ScreenCount == 1) {
-      st.entry.PageBack = 0;
-      st.entry.PageForward = 0;
+    if (exit == FieldExit::kEscape) return;
+    if (exit == FieldExit::kReview) {
+      Review(p, at);
       continue;
     }
-    if (st.entry.PageBack == -1 || st.entry.PageForward == 1) {
-      s = s + st.entry.PageBack + st.entry.PageForward;
-      if (s > st.entry.ScreenCount) s = st.entry.FirstScreen;
-      if (s < st.entry.FirstScreen) s = st.entry.ScreenCount;
-      st.entry.PageBack = 0;
-      st.entry.PageForward = 0;
-      SAY(p, s);
-      if (first(s) > 0) st.entry.CurrentField = first(s);
+    // A form of one screen stays on it: Page Up and Page Down only store.
+    if (ScreenCount == 1) continue;
+    if (exit == FieldExit::kPageUp || exit == FieldExit::kPageDown) {
+      at.s += exit == FieldExit::kPageUp ? -1 : 1;
+      if (at.s > ScreenCount) at.s = kFirstScreen;
+      if (at.s < kFirstScreen) at.s = ScreenCount;
+      SAY(p, *at.cell, at.copy, at.s);
+      const FormScreen shown = CopyScreen(*at.cell, at.s - 1, at.copy);
+      if (shown.first > 0) CurrentField = shown.first;
     }
   }
 }

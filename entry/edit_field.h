@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/get_entry.h"
+
 namespace vantrel {
 
 struct Program;
@@ -20,9 +22,10 @@ bool TakesALoss(const FieldParam& f);
 // removed, then padded to the field's length.
 std::string StoredForm(const FieldParam& p, std::string_view result, bool* minusMoved = nullptr);
 
-// Edits field n; F1 there shows the help on it (field_help.h) and the edit
-// goes on.  True when the field was left with F2 to review the return: the
-// field is stored first, as whenever it is left.
-bool EditField(Program& p, int n);
+// Edits field n of the open return at its place and stores the result;
+// returns how the user left the field.  F1 there shows the help on it
+// (field_help.h) and the edit goes on; F2 leaves it with kReview, stored
+// first as whenever a field is left.
+FieldExit EditField(Program& p, int n);
 
 }  // namespace vantrel

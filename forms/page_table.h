@@ -21,6 +21,8 @@
 #include <span>
 #include <string_view>
 
+#include "forms/key_fields.h"
+
 namespace vantrel {
 
 enum class PageOrder : std::uint8_t {
@@ -38,9 +40,9 @@ enum class Tally : std::uint8_t {
   kSchedule,  // Schedules
   kForm,      // Forms
   kForm8283,  // Forms, and the file is marked as holding a Form 8283
-  kW2,        // W2s and Forms; has a W-2
-  kW2G,       // W2Gs and Forms; has a W-2G
-  kW2P,       // W2Ps and Forms; has a W-2P
+  kW2s,       // W2s and Forms; has a W-2
+  kW2Gs,      // W2Gs and Forms; has a W-2G
+  kW2Ps,      // W2Ps and Forms; has a W-2P
 };
 
 // Items the builder adds, or answers it rewrites, on particular pages.
@@ -68,12 +70,11 @@ struct XmitPage {
   int pad;                    // blanks after the progress text (and the slot number)
 };
 
-// The fields of a return's own pages that the builder reads by number.
+// The fields of a return's own pages that the builder reads by number: the
+// form's key fields (the SSN, the names, the direct deposit) and its own.
 struct XmitReturnFields {
-  int ssn;
-  int firstName, lastName, suffix;
+  KeyFields keys;
   int boxes[2];              // page-two check boxes; 0 when the form has none
-  int deposit[5];            // routing number, account, source, type, ownership
   int claimedBox;            // Form 1040EZ "someone can claim you" box; else 0
   bool plainColour;          // colour 7 on 0 is selected before the build
 };

@@ -67,10 +67,11 @@ class CustomerFile {
 enum class DetailsResult { kTaken, kEscaped, kFileFailed };
 
 // `GetCustomerDetails`: asks the ten details on row 23 in order, fills in the
-// night phone, and writes the customer file (the first ten characters of
-// CurrentReturn and "CL") through `file`.  Escape at any prompt resets
-// EscapeFlag to 0 and writes nothing.
-DetailsResult GetCustomerDetails(Program& p, CustomerDetails& out, CustomerFile& file);
+// night phone, and writes the customer file of transmission file `xmitName`
+// (its first ten characters and "CL") through `file`.  Escape at any prompt
+// writes nothing.
+DetailsResult GetCustomerDetails(Program& p, std::string_view xmitName, CustomerDetails& out,
+                                 CustomerFile& file);
 
 // Removes customer files left by a call that never finished (the machine
 // lost power, the program was killed): names of the return-file form

@@ -20,6 +20,8 @@
 #include "forms/page_table.h"
 #include "platform/read_file.h"
 
+#include "core/colours.h"
+
 namespace vantrel {
 
 std::string BuildBlock(int sequence, std::string_view data) {
@@ -45,9 +47,11 @@ constexpr int kPortWaitMs = 20;
 // The colours of " verified " step 1, 2, ..., 31 and then start again.
 constexpr int kLastColour = 31;
 
-constexpr int kBright = 15;
-constexpr int kNotice = 14;
-constexpr int kBlinking = 28;
+// The status texts are shown on black: only the foregrounds of the named
+// colours are taken.
+constexpr int kBright = colours::kBright.fg;
+constexpr int kNotice = colours::kNotice.fg;
+constexpr int kBlinking = colours::kBlinking.fg;
 
 // A block number as the status line shows it: a blank, the digits, a blank.
 std::string Number(int n) { return " " + std::to_string(n) + " "; }

@@ -36,12 +36,6 @@ class Template8453 {
   std::string bytes_;
 };
 
-// `SumWithholding`'s total: the income tax withheld on the 20 W-2, 30 W-2G
-// and 10 W-2P statements of the return, rounded to a whole number after each
-// addition.  A field's value is the leading number of its text; empty or
-// non-numeric text counts 0.
-std::int64_t SumWithholding(const ReturnFields& fields);
-
 struct Form8453Job {
   PrintOutput& out;
   ProgressSink& progress;

@@ -110,9 +110,9 @@ void ShowPrintError(Program& p, const PrintFault& fault) {
 
 }  // namespace print
 
-bool PrintReturn(Program& p) {
-  const std::string xmitName = RelatedName(p.st.CurrentReturn, "XT");
-  const std::string returnName = RelatedName(p.st.CurrentReturn, "RT");
+bool PrintReturn(Program& p, std::string_view chosen) {
+  const std::string xmitName = RelatedName(chosen, "XT");
+  const std::string returnName = RelatedName(chosen, "RT");
   if (!OpenReturn(p, returnName)) {
     print::ShowPrintError(p, print::ReturnOpenFault(p.PathOf(returnName), p.channel.FailReason()));
     return false;

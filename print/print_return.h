@@ -14,11 +14,11 @@ namespace vantrel {
 
 struct Program;
 
-// `PrintReturn`: prints the return whose transmission file CurrentReturn
-// names (the return file beside it gives Form 8453 its values).  Leaves the
-// printer closed; the menu closes the return file.  True when the whole job
-// reached the printer.
-bool PrintReturn(Program& p);
+// `PrintReturn`: prints the return of transmission file `xmitName` (the
+// return file beside it gives Form 8453 its values).  Leaves the printer
+// closed; the menu closes the return file.  True when the whole job reached
+// the printer.
+bool PrintReturn(Program& p, std::string_view xmitName);
 
 namespace print {
 

@@ -13,11 +13,6 @@ std::string_view XmitItemEntry::Value() const {
   return close == std::string_view::npos ? std::string_view{} : t.substr(close + 1);
 }
 
-int XmitTagNumber(std::string_view xmitTag) {
-  if (xmitTag.size() < 2) return 0;
-  return ReadDecimal(xmitTag.substr(1, 4));
-}
-
 std::string_view XmitTagText(std::string_view xmitTag) {
   std::size_t end = xmitTag.size();
   while (end > 0 && xmitTag[end - 1] == ' ') --end;
@@ -73,7 +68,7 @@ void CollectItems(ItemList& list, const ReturnFields& fields, const FieldParamFi
     if (value.empty()) continue;
     std::string text = list.FreshText();
     text.append(tag).append(value);
-    list.entries.push_back({XmitTagNumber(f.xmitTag), std::move(text)});
+    list.entries.push_back({TagNumber(f.xmitTag), std::move(text)});
   }
 }
 

@@ -12,13 +12,13 @@
 #include "checks/check_run.h"
 #include "core/field_params.h"
 #include "core/return_fields.h"
+#include "tests/support/return_cases.h"
 
 namespace vantrel::testing {
 
 // FORM.DAT of the build's run folder, opened once for the test program.
 const FieldParamFile& RealFieldTable();
 
-using FieldValues = std::vector<std::pair<int, std::string>>;
 using Messages = std::vector<std::string>;
 
 // One row of a rule table: the fields set on a blank return and the
@@ -46,8 +46,10 @@ class CheckFixture {
 };
 
 // Returns that pass every rule of their form's run and whose lines add up
-// as the forms say (no arithmetic advice): a joint Form 1040 and Form 1040A,
-// one W-2 carrying the tax withheld, and a single filer's Form 1040EZ.
+// as the forms say (no arithmetic advice): the clean Form 1040 of
+// tests/support/return_cases.h with the lines its totals come from, a joint
+// Form 1040A with one W-2 carrying the tax withheld, and a single filer's
+// Form 1040EZ.
 FieldValues CleanReturn1040();
 FieldValues CleanReturn1040A();
 FieldValues CleanReturn1040EZ();

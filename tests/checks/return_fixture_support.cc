@@ -34,24 +34,17 @@ std::vector<std::string> CheckFixture::Messages(const std::function<void(CheckRu
 }
 
 FieldValues CleanReturn1040() {
-  return {
-      {8, "JOHN & MARY"}, {9, "PUBLIC"}, {11, "123456789"}, {13, "987654321"},
-      {14, "12 MAIN STREET"}, {16, "ALBANY"}, {17, "NY"}, {18, "12208"},
-      {20, "X"}, {23, "X"}, {27, "2"}, {28, "X"}, {29, "X"}, {30, "2"},
-      {31, "JANE<PUBLIC"}, {33, "123456780"}, {34, "DAUGHTER"}, {35, "12"},
-      {61, "01"}, {65, "03"},
-      // The lines add up as the form says: wages are the total income and
-      // the adjusted gross income; the standard deduction and three
-      // exemptions leave the taxable income; the tax withheld pays the tax.
-      {66, "30000"}, {89, "30000"}, {102, "30000"}, {104, "30000"},
-      {113, "5200"}, {114, "24800"}, {115, "6000"}, {116, "18800"},
-      {119, "4000"}, {121, "4000"}, {134, "4000"}, {136, "4200"}, {144, "4200"},
-      {145, "200"}, {146, "200"},
-      // W-2 #1: employer, city and the tax withheld.
-      {2993, "ACME WIDGET CO"}, {2997, "ALBANY NY 12208"}, {3009, "4200"},
+  FieldValues values = CleanForm1040();
+  // The lines add up as the form says: wages are the total income and the
+  // adjusted gross income; the standard deduction and three exemptions
+  // leave the taxable income; the tax withheld pays the tax.
+  const FieldValues addedUp = {
+      {66, "30000"}, {102, "30000"}, {104, "30000"}, {113, "5200"}, {114, "24800"},
+      {115, "6000"}, {116, "18800"}, {119, "4000"}, {121, "4000"}, {144, "4200"},
   };
+  values.insert(values.end(), addedUp.begin(), addedUp.end());
+  return values;
 }
-
 FieldValues CleanReturn1040A() {
   return {
       {164, "JOHN & MARY"}, {165, "PUBLIC"}, {167, "123456789"}, {168, "987654321"},

@@ -26,7 +26,6 @@ class ReviewTest : public ::testing::Test {
   void SetUp() override {
     t.UseRealData();
     ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
-    t.p().st.CurrentReturn = "12345678.9RT";
   }
   void TearDown() override { CloseReturn(t.p()); }
   Review Run(int formType) { return ReviewReturn(t.p().fieldParams, t.p().channel, formType); }

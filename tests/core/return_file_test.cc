@@ -40,6 +40,19 @@ class ReturnFileTest : public ::testing::Test {
   TestProgram t;
 };
 
+TEST_F(ReturnFileTest, CurrentReturnIsTheOpenFileAndNothingOnceClosed) {
+  EXPECT_EQ(CurrentReturn(t.p()), "");
+  ASSERT_TRUE(CreateReturn(t.p(), "11111111.1RT"));
+  EXPECT_EQ(CurrentReturn(t.p()), "11111111.1RT");
+  CloseReturn(t.p());
+  EXPECT_EQ(CurrentReturn(t.p()), "");
+  ASSERT_TRUE(OpenReturn(t.p(), "11111111.1RT"));
+  EXPECT_EQ(CurrentReturn(t.p()), "11111111.1RT");
+  // A failed open leaves no return open, and no name behind.
+  EXPECT_FALSE(OpenReturn(t.p(), "22222222.2RT"));
+  EXPECT_EQ(CurrentReturn(t.p()), "");
+}
+
 TEST_F(ReturnFileTest, NewFileIsAllBlanks) {
   ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
   std::string bytes = FileBytes("12345678.9RT");

@@ -15,6 +15,7 @@
 #include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/vnt10_steps.h"
 
 namespace vantrel {
 namespace {
@@ -226,16 +227,8 @@ FieldParam Param(const std::string& formDat, int n) {
 TEST_F(Vnt10, FieldsOfTwoScreensAndAW2AreStoredAndShownAgain) {
   auto s = Start();
   ToMainMenu(*s);
-  s->Type("1");
-  ASSERT_TRUE(s->WaitForRow(14, "New Primary SSN:"));
-  s->Type("123456789");
-  s->Keys("Enter");
-  ASSERT_TRUE(s->WaitFor("Current Editing: 12345678.9RT"));
-
   // Form 1040, screen 1: names (typed in lower case, stored in capitals).
-  s->Keys("Enter");
-  ASSERT_TRUE(s->WaitFor("Screen 1 of 8"));
-  ASSERT_TRUE(s->WaitFor("INSERT OFF"));
+  ASSERT_TRUE(testing::OpenNewForm1040(*s));
   s->Type("john");
   s->Keys("Enter");
   s->Type("doe");

@@ -26,14 +26,13 @@ class ReviewInEntry : public ::testing::Test {
   void SetUp() override {
     t.UseRealData();
     ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
-    t.p().st.CurrentReturn = "12345678.9RT";
   }
   void TearDown() override { CloseReturn(t.p()); }
-  // OBTAIN on screen 1 of copy `copy` of the grid cell's form.
+  static const FormCell& Cell(int cell) { return FormTable()[static_cast<std::size_t>(cell - 1)]; }
+  // OBTAIN from screen 1 of copy `copy` of the grid cell's form.
   void Enter(int cell, int copy = 1) {
-    LoadScreenTable(t.p().st, FormTable()[static_cast<std::size_t>(cell - 1)], copy);
-    SAY(t.p(), 1);
-    OBTAIN(t.p(), 1);
+    SAY(t.p(), Cell(cell), copy, 1);
+    OBTAIN(t.p(), Cell(cell), copy);
   }
   std::string Stored(int n) { return StripTrailing(ReadField(t.p(), n)); }
   // The review answers `target`, noting the cell it was given and what the
@@ -75,21 +74,19 @@ TEST_F(ReviewInEntry, AChosenFieldIsEditedOnItsScreen) {
 TEST_F(ReviewInEntry, AFieldOfAnotherFormOrAW2CopyChangesTheScreens) {
   const int employer3 = 34 * 3 + 2959;  // W-2 copy 3, employer's name
   ReviewAnswers(employer3, 4709 + 78);
-  std::string locality, grid;
+  std::string locality;
   t.keys()
       .Ext(scan::kF2)
-      .Then([&] {
-        locality = t.Row(22);
-        grid = std::to_string(t.p().st.entry.ScreenCount) + " " + std::to_string(t.p().st.entry.FirstField[1]);
-      })
+      .Then([&] { locality = t.Row(22); })
       .Type("ACME")
+      .Ext(scan::kPageDown)  // a statement's one screen: Page Down stays on it
+      .Type("X")
       .Escape();
   Enter(28, 2);  // Schedule C copy 2
   EXPECT_TRUE(t.keys().Done());
   EXPECT_EQ(cells, std::vector<int>{28});
   EXPECT_NE(locality.find("Name of Locality....["), std::string::npos) << locality;
-  EXPECT_EQ(grid, "1 " + std::to_string(34 * 3 + 2958));
-  EXPECT_EQ(Stored(employer3), "ACME");
+  EXPECT_EQ(Stored(employer3), "ACMEX");
 }
 
 // Gone from a W-2 copy to another form and back to the W-2 grid, the copy's
@@ -103,9 +100,9 @@ TEST_F(ReviewInEntry, TheW2LabelAfterGoingToAnotherForm) {
       .Ext(scan::kF2)
       .Type("4000")
       .Escape()
-      .Then([&] { label = t.p().st.entry.W2Label[1]; })
+      .Then([&] { label = t.Row(6, 1, 16); })
       .Escape();
-  W2Select(t.p(), 1);
+  W2Select(t.p(), Cell(23));
   EXPECT_TRUE(t.keys().Done());
   EXPECT_EQ(cells, std::vector<int>{23});
   EXPECT_EQ(label, W2LabelText(1, false));
@@ -120,10 +117,9 @@ TEST_F(ReviewInEntry, FromAScreenWithoutFields) {
     cells.push_back(cell);
     return ++answers == 1 ? 0 : 134;
   };
-  t.keys().Ext(scan::kF2).Type("x").Ext(scan::kF2).Type("55").Enter().Escape();
-  LoadScreenTable(t.p().st, FormTable()[18], 1);  // Form 8283
-  SAY(t.p(), 8);
-  OBTAIN(t.p(), 8);
+  // Form 8283: Page Up from screen 1 shows screen 8, which has no fields.
+  t.keys().Ext(scan::kPageUp).Ext(scan::kF2).Type("x").Ext(scan::kF2).Type("55").Enter().Escape();
+  Enter(19);
   EXPECT_TRUE(t.keys().Done());
   EXPECT_EQ(cells, (std::vector<int>{19, 19}));
   EXPECT_EQ(Stored(134), "55");

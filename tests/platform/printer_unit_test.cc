@@ -129,7 +129,9 @@ class PrinterFaults : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(PrinterFaults, MapOntoTheirErrorNumbers) {
   const FaultCase& c = GetParam();
   TempDir dir;
-  if (c.makeFifo) ASSERT_EQ(::mkfifo((dir.path / "lp0").c_str(), 0600), 0);
+  if (c.makeFifo) {
+    ASSERT_EQ(::mkfifo((dir.path / "lp0").c_str(), 0600), 0);
+  }
   std::string setting = c.setting;
   if (auto at = setting.find("$DIR"); at != std::string::npos) setting.replace(at, 4, dir.path.string());
   WriteText(dir.path / "VANTREL.INI", "[printer]\nlpt1 = " + setting + "\n");
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"CommandExitsNonZeroAfterReading", "|sh -c cat>/dev/null;false", false,
                   PrinterError::kIoError},
         FaultCase{"FullDisk", "/dev/full", false, PrinterError::kOutOfPaper}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Printer, ACommandGetsTheJobOnItsStandardInputWithoutAShell) {
   TempDir dir;

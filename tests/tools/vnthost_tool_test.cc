@@ -21,9 +21,13 @@
 #include "platform/real_platform.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/transfer_doubles.h"
 
 namespace vantrel {
 namespace {
+
+using testing::QuietKeyboard;
+using testing::NoSink;
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
@@ -115,16 +119,6 @@ class HostProcess {
   pid_t pid_ = -1;
   int out_ = -1;
   std::string path_;
-};
-
-class QuietKeyboard : public Keyboard {
- public:
-  Key Poll() override { return Key::None(); }
-};
-
-class NoSink : public TransferSink {
- public:
-  void Show(TransferPlace, std::string_view, int) override {}
 };
 
 // The program's side of the line: the real serial port on the simulator's

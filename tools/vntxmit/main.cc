@@ -221,14 +221,19 @@ int Show(const Args& a) {
   if (!bytes) return Fail("cannot read " + path.string() + ": " + reason);
   xmittool::FieldLabels labels;
   labels.Load(a.haveData ? fs::path(a.data) : FolderOf(path));
-  const XmitFile file = SplitXmitFile(*bytes);
   std::printf("%s: %zu bytes\n", path.string().c_str(), bytes->size());
-  for (std::size_t i = 0; i < file.records.size(); ++i) ShowRecord(file.records[i], i + 1, labels);
+  // Each record is listed as it is read; a fault ends the listing after the
+  // records before it.
+  XmitBytesInMemory source(*bytes);
+  XmitReader reader(source, XmitChecks::kStructure);
+  XmitReader::Step step;
+  while ((step = reader.Next()) == XmitReader::Step::kRecord)
+    ShowRecord(reader.Record(), static_cast<std::size_t>(reader.Index()), labels);
   if (std::fflush(stdout) != 0)
     return Fail(std::string("cannot write the listing: ") + std::strerror(errno));
-  if (!file.ok) {
+  if (step == XmitReader::Step::kFault) {
     std::fprintf(stderr, "vntxmit: %s is malformed at byte %zu: %s\n", path.string().c_str(),
-                 file.faultOffset, file.fault.c_str());
+                 reader.Fault().at, XmitFaultText(reader.Fault()).c_str());
     return kMalformed;
   }
   return kDone;
