@@ -222,6 +222,11 @@ std::vector<Caption> ScreenCaptions(std::string_view picture, const std::vector<
         for (std::size_t p = static_cast<std::size_t>(token.piece) + 1; p < pieces.size(); ++p)
           text.append("  ").append(pieces[p]);
         label = CleanLabel(text);
+      } else if (pieces.size() >= 2 && pieces.back().size() <= 3) {
+        // A box's short answer ("Yes") goes with the question before it.
+        std::string text(pieces[pieces.size() - 2]);
+        text.append(" ").append(pieces.back());
+        label = CleanLabel(text);
       } else if (!pieces.empty()) {
         label = CleanLabel(pieces.back());
       }

@@ -109,7 +109,8 @@ TEST(ScreenCaptions, RowsWithoutANumberGoOnWithTheLineAboveOnlyWhenIndented) {
                   "1 [          ] [       ]",
                   "2 [          ] [       ]",
                   " Your signature \xc4\xc4\xc4\xc4\xc4 Date \xc4\xc4\xc4 Occupation [        ]",
-                  " Control\acodes\tare\nblanks [    ]"},
+                  " Control\acodes\tare\nblanks [    ]",
+                  " Campaign fund? (check one)   Yes [ ]  No [ ]"},
                  {{"", "Your first name and initial"},
                   {"", "Last name"},
                   {"34", "You itemize deductions: check here"},
@@ -124,7 +125,9 @@ TEST(ScreenCaptions, RowsWithoutANumberGoOnWithTheLineAboveOnlyWhenIndented) {
                   {"1", "2"},
                   {"1", "2"},
                   {"", "Your signature Date Occupation"},
-                  {"", "Control codes are blanks"}});
+                  {"", "Control codes are blanks"},
+                  {"", "Campaign fund? (check one) Yes"},  // a short answer keeps its question
+                  {"", "No"}});
 }
 
 TEST(ScreenCaptions, SpotsOffThePictureGetNothing) {
