@@ -19,20 +19,13 @@
 #include "platform/pdf_printer.h"
 #include "platform/printer.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-  TempDir() {
-    char tmpl[] = "/tmp/vnt-pdfprinter-XXXXXX";
-    path = ::mkdtemp(tmpl);
-  }
-  ~TempDir() { fs::remove_all(path); }
-  fs::path path;
-};
+using testing::TempFolder;
 
 void WriteText(const fs::path& p, std::string_view text) { std::ofstream(p, std::ios::binary) << text; }
 
@@ -81,18 +74,18 @@ int PdfPages(const fs::path& pdf) {
 const std::string kJob = "\x12\r\n\x0c\r\nFORM 1040 PAGE 1\r\n\x0c\r\n\x0c\r\n\x12\r\n";
 
 TEST(PdfPrinter, AJobIsOnePrivatePdfNamedAfterItAndItsTime) {
-  TempDir dir;
-  PdfFolderPrinter printer(dir.path / "printouts", JobTime);
+  TempFolder dir;
+  PdfFolderPrinter printer(dir.path() / "printouts", JobTime);
   ASSERT_EQ(PrintNamed(printer, "12345678.9", kJob), PrinterError::kNone) << printer.LastReason();
 
-  const fs::path pdf = dir.path / "printouts" / "12345678.9-19900102-101500.pdf";
+  const fs::path pdf = dir.path() / "printouts" / "12345678.9-19900102-101500.pdf";
   EXPECT_EQ(printer.LastPdf(), pdf);
   // Nothing else in the folder: the temporary file became the PDF.
-  EXPECT_EQ(Names(dir.path / "printouts"), std::set<std::string>{pdf.filename().string()});
+  EXPECT_EQ(Names(dir.path() / "printouts"), std::set<std::string>{pdf.filename().string()});
   struct stat st {};
   ASSERT_EQ(::stat(pdf.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
-  ASSERT_EQ(::stat((dir.path / "printouts").c_str(), &st), 0);
+  ASSERT_EQ(::stat((dir.path() / "printouts").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   // The pages of the job's layout: no page for the opening form feed, the
   // blank second sheet kept.
@@ -101,20 +94,20 @@ TEST(PdfPrinter, AJobIsOnePrivatePdfNamedAfterItAndItsTime) {
 }
 
 TEST(PdfPrinter, JobsNeverReplaceAFileNorFollowALinkInTheirWay) {
-  TempDir dir;
-  const fs::path out = dir.path / "out";
+  TempFolder dir;
+  const fs::path out = dir.path() / "out";
   fs::create_directory(out);
   // Someone's link where the second job's PDF would go, pointing at a file
   // that must stay as it is.
-  WriteText(dir.path / "precious", "keep");
-  fs::create_symlink(dir.path / "precious", out / "guide-19900102-101500-2.pdf");
+  WriteText(dir.path() / "precious", "keep");
+  fs::create_symlink(dir.path() / "precious", out / "guide-19900102-101500-2.pdf");
   PdfFolderPrinter printer(out, JobTime);
   for (int i = 0; i < 3; ++i) ASSERT_EQ(PrintNamed(printer, "guide", kJob), PrinterError::kNone);
 
   EXPECT_EQ(Names(out), (std::set<std::string>{"guide-19900102-101500.pdf", "guide-19900102-101500-2.pdf",
                                                "guide-19900102-101500-3.pdf", "guide-19900102-101500-4.pdf"}));
   EXPECT_TRUE(fs::is_symlink(out / "guide-19900102-101500-2.pdf"));
-  std::ifstream precious(dir.path / "precious");
+  std::ifstream precious(dir.path() / "precious");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(precious), {}), "keep");
   for (const char* made : {"guide-19900102-101500.pdf", "guide-19900102-101500-3.pdf", "guide-19900102-101500-4.pdf"})
     EXPECT_EQ(PdfPages(out / made), 2) << made;
@@ -138,24 +131,24 @@ TEST(PdfPrinter, NamesKeepToPlainFileNameCharacters) {
 }
 
 TEST(PdfPrinter, AJobThatSentNothingMakesNoFile) {
-  TempDir dir;
-  PdfFolderPrinter printer(dir.path, JobTime);
+  TempFolder dir;
+  PdfFolderPrinter printer(dir.path(), JobTime);
   ASSERT_EQ(PrintNamed(printer, "12345678.9", ""), PrinterError::kNone);
   EXPECT_TRUE(printer.LastPdf().empty());
-  EXPECT_TRUE(Names(dir.path).empty());
+  EXPECT_TRUE(Names(dir.path()).empty());
 }
 
 TEST(PdfPrinter, TheSettingNamesTheFolderFromTheWorkingFolder) {
-  TempDir dir;
-  WriteText(dir.path / "VANTREL.INI", "[printer]\nlpt1 = pdf:printouts\n");
-  const PrinterTarget target = ParsePrinterTarget("PDF:printouts", dir.path);
+  TempFolder dir;
+  WriteText(dir.path() / "VANTREL.INI", "[printer]\nlpt1 = pdf:printouts\n");
+  const PrinterTarget target = ParsePrinterTarget("PDF:printouts", dir.path());
   EXPECT_EQ(target.kind, PrinterTarget::Kind::kPdf);
-  EXPECT_EQ(target.path, dir.path / "printouts");
-  EXPECT_EQ(ParsePrinterTarget("pdf:/srv/out", dir.path).path, fs::path("/srv/out"));
+  EXPECT_EQ(target.path(), dir.path() / "printouts");
+  EXPECT_EQ(ParsePrinterTarget("pdf:/srv/out", dir.path()).path, fs::path("/srv/out"));
 
-  ConfiguredPrinter lpt1(dir.path);
+  ConfiguredPrinter lpt1(dir.path());
   ASSERT_EQ(PrintNamed(lpt1, "errors-12345678.9", kJob), PrinterError::kNone) << lpt1.LastReason();
-  const std::set<std::string> names = Names(dir.path / "printouts");
+  const std::set<std::string> names = Names(dir.path() / "printouts");
   ASSERT_EQ(names.size(), 1u);
   EXPECT_TRUE(std::regex_match(*names.begin(), std::regex(R"(errors-12345678\.9-\d{8}-\d{6}\.pdf)")))
       << *names.begin();
@@ -163,22 +156,22 @@ TEST(PdfPrinter, TheSettingNamesTheFolderFromTheWorkingFolder) {
   ASSERT_EQ(lpt1.Open(), PrinterError::kNone);
   ASSERT_EQ(lpt1.Write("X"), PrinterError::kNone);
   ASSERT_EQ(lpt1.Close(), PrinterError::kNone);
-  EXPECT_EQ(Names(dir.path / "printouts").size(), 2u);
+  EXPECT_EQ(Names(dir.path() / "printouts").size(), 2u);
   bool unnamed = false;
-  for (const std::string& n : Names(dir.path / "printouts")) unnamed = unnamed || n.rfind("job-", 0) == 0;
+  for (const std::string& n : Names(dir.path() / "printouts")) unnamed = unnamed || n.rfind("job-", 0) == 0;
   EXPECT_TRUE(unnamed);
 }
 
 TEST(PdfPrinter, AFolderThatCannotBeMadeIsAPrinterThatIsNotThere) {
-  TempDir dir;
-  WriteText(dir.path / "afile", "x");
-  for (const fs::path& folder : {dir.path / "no" / "such" / "folder", dir.path / "afile"}) {
+  TempFolder dir;
+  WriteText(dir.path() / "afile", "x");
+  for (const fs::path& folder : {dir.path() / "no" / "such" / "folder", dir.path() / "afile"}) {
     SCOPED_TRACE(folder.string());
     PdfFolderPrinter printer(folder, JobTime);
     EXPECT_EQ(printer.Open(), PrinterError::kUnavailable);
     EXPECT_NE(printer.LastReason().find(folder.string()), std::string::npos) << printer.LastReason();
   }
-  EXPECT_FALSE(fs::exists(dir.path / "no"));
+  EXPECT_FALSE(fs::exists(dir.path() / "no"));
 }
 
 TEST(PdfPrinter, AFullDiskIsADiskMediaErrorAndLeavesNoFile) {
@@ -199,8 +192,8 @@ TEST(PdfPrinter, AFullDiskIsADiskMediaErrorAndLeavesNoFile) {
 // The power going at any moment of a job: the folder then holds the whole
 // PDF or nothing of the job, never a part of one nor a temporary file.
 TEST(PdfPrinter, APowerCutAtAnyMomentLeavesTheWholePdfOrNothing) {
-  TempDir dir;
-  const fs::path out = dir.path / "out";
+  TempFolder dir;
+  const fs::path out = dir.path() / "out";
   fs::create_directory(out);
   int changes = 0;
   {

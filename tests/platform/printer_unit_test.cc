@@ -18,20 +18,13 @@
 #include "platform/curses_terminal.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-  TempDir() {
-    char tmpl[] = "/tmp/vnt-printer-XXXXXX";
-    path = ::mkdtemp(tmpl);
-  }
-  ~TempDir() { fs::remove_all(path); }
-  fs::path path;
-};
+using testing::TempFolder;
 
 std::string Slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -52,11 +45,11 @@ PrinterError PrintJob(Printer& printer, std::string_view bytes) {
 }
 
 TEST(Printer, WithoutSettingsJobsAreAppendedToPrinterPrn) {
-  TempDir dir;
-  ConfiguredPrinter lpt1(dir.path);
+  TempFolder dir;
+  ConfiguredPrinter lpt1(dir.path());
   ASSERT_EQ(PrintJob(lpt1, std::string("\x12\r\nfirst\f", 9)), PrinterError::kNone);
   ASSERT_EQ(PrintJob(lpt1, "second"), PrinterError::kNone);
-  EXPECT_EQ(Slurp(dir.path / "PRINTER.PRN"), std::string("\x12\r\nfirst\fsecond", 15));
+  EXPECT_EQ(Slurp(dir.path() / "PRINTER.PRN"), std::string("\x12\r\nfirst\fsecond", 15));
 }
 
 TEST(Printer, TheDestinationIsToldInTheSettingsWords) {
@@ -64,36 +57,36 @@ TEST(Printer, TheDestinationIsToldInTheSettingsWords) {
     std::string setting;  // lpt1, or empty for none
     std::string told;
   };
-  TempDir dir;
-  fs::create_directory(dir.path / "jobs");
+  TempFolder dir;
+  fs::create_directory(dir.path() / "jobs");
   const Case cases[] = {
       {"", "PRINTER.PRN"},
       {"jobs/today.prn", "jobs/today.prn"},
-      {(dir.path / "jobs" / "x.prn").string(), "jobs/x.prn"},
+      {(dir.path() / "jobs" / "x.prn").string(), "jobs/x.prn"},
       {"/dev/null", "/dev/null"},
       {"|cat  -u", "|cat -u"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
-    WriteText(dir.path / "VANTREL.INI", c.setting.empty() ? "" : "[printer]\nlpt1 = " + c.setting + "\n");
-    ConfiguredPrinter lpt1(dir.path);
+    WriteText(dir.path() / "VANTREL.INI", c.setting.empty() ? "" : "[printer]\nlpt1 = " + c.setting + "\n");
+    ConfiguredPrinter lpt1(dir.path());
     ASSERT_EQ(PrintJob(lpt1, "abc"), PrinterError::kNone);
     EXPECT_EQ(lpt1.Destination(), c.told);
   }
 }
 
 TEST(Printer, TheSettingChoosesAFileRelativeToTheWorkingFolder) {
-  TempDir dir;
-  WriteText(dir.path / "VANTREL.INI", "[Printer]\n  LPT1 =  jobs.txt  \n");
-  ConfiguredPrinter lpt1(dir.path);
+  TempFolder dir;
+  WriteText(dir.path() / "VANTREL.INI", "[Printer]\n  LPT1 =  jobs.txt  \n");
+  ConfiguredPrinter lpt1(dir.path());
   ASSERT_EQ(PrintJob(lpt1, "abc"), PrinterError::kNone);
-  EXPECT_EQ(Slurp(dir.path / "jobs.txt"), "abc");
-  EXPECT_FALSE(fs::exists(dir.path / "PRINTER.PRN"));
+  EXPECT_EQ(Slurp(dir.path() / "jobs.txt"), "abc");
+  EXPECT_FALSE(fs::exists(dir.path() / "PRINTER.PRN"));
 }
 
 TEST(Printer, ADeviceIsWrittenRaw) {
-  TempDir dir;
-  const fs::path fifo = dir.path / "lp0";
+  TempFolder dir;
+  const fs::path fifo = dir.path() / "lp0";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::string received;
   std::thread reader([&] {
@@ -102,7 +95,7 @@ TEST(Printer, ADeviceIsWrittenRaw) {
     for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) received.append(buf, static_cast<std::size_t>(n));
     ::close(fd);
   });
-  PrinterTarget t = ParsePrinterTarget(fifo.string(), dir.path);
+  PrinterTarget t = ParsePrinterTarget(fifo.string(), dir.path());
   ASSERT_EQ(t.kind, PrinterTarget::Kind::kDevice);
   auto printer = MakePrinter(t);
   // The reader may not have opened its end yet: a device without a printer
@@ -128,14 +121,14 @@ class PrinterFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(PrinterFaults, MapOntoTheirErrorNumbers) {
   const FaultCase& c = GetParam();
-  TempDir dir;
+  TempFolder dir;
   if (c.makeFifo) {
-    ASSERT_EQ(::mkfifo((dir.path / "lp0").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir.path() / "lp0").c_str(), 0600), 0);
   }
   std::string setting = c.setting;
-  if (auto at = setting.find("$DIR"); at != std::string::npos) setting.replace(at, 4, dir.path.string());
-  WriteText(dir.path / "VANTREL.INI", "[printer]\nlpt1 = " + setting + "\n");
-  ConfiguredPrinter lpt1(dir.path);
+  if (auto at = setting.find("$DIR"); at != std::string::npos) setting.replace(at, 4, dir.path().string());
+  WriteText(dir.path() / "VANTREL.INI", "[printer]\nlpt1 = " + setting + "\n");
+  ConfiguredPrinter lpt1(dir.path());
   EXPECT_EQ(PrintJob(lpt1, std::string(100000, 'x')), c.expected) << lpt1.LastReason();
   EXPECT_FALSE(lpt1.LastReason().empty());
 }
@@ -154,11 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Printer, ACommandGetsTheJobOnItsStandardInputWithoutAShell) {
-  TempDir dir;
-  const fs::path out = dir.path / "job.bin";
+  TempFolder dir;
+  const fs::path out = dir.path() / "job.bin";
   // The words are passed as they are: ";" and "$HOME" mean nothing special.
-  WriteText(dir.path / "VANTREL.INI", "[printer]\nlpt1 = |dd of=" + out.string() + " status=none\n");
-  ConfiguredPrinter lpt1(dir.path);
+  WriteText(dir.path() / "VANTREL.INI", "[printer]\nlpt1 = |dd of=" + out.string() + " status=none\n");
+  ConfiguredPrinter lpt1(dir.path());
   ASSERT_EQ(PrintJob(lpt1, std::string("\x12\r\nA;$HOME\f\r\n", 13)), PrinterError::kNone);
   EXPECT_EQ(Slurp(out), std::string("\x12\r\nA;$HOME\f\r\n", 13));
 }
@@ -179,26 +172,26 @@ TEST(Printer, ASettingsFileItCannotUseIsToldAsSuchAndNothingIsPrinted) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
-    WriteText(dir.path / "VANTREL.INI", c.settings);
-    ConfiguredPrinter lpt1(dir.path);
+    TempFolder dir;
+    WriteText(dir.path() / "VANTREL.INI", c.settings);
+    ConfiguredPrinter lpt1(dir.path());
     EXPECT_EQ(lpt1.Open(), PrinterError::kSettings);
     EXPECT_EQ(lpt1.LastReason().rfind(c.reason, 0), 0u) << lpt1.LastReason();
-    EXPECT_FALSE(fs::exists(dir.path / "PRINTER.PRN"));
-    EXPECT_FALSE(fs::exists(dir.path / "job.prn"));
+    EXPECT_FALSE(fs::exists(dir.path() / "PRINTER.PRN"));
+    EXPECT_FALSE(fs::exists(dir.path() / "job.prn"));
   }
 }
 
 // A print command that never reads its job or never ends: a script that
 // notes its own pid and that of a child of its own, then waits for ever.
 struct StuckCommand {
-  explicit StuckCommand(const TempDir& dir, std::chrono::milliseconds timeout = std::chrono::milliseconds(300))
+  explicit StuckCommand(const TempFolder& dir, std::chrono::milliseconds timeout = std::chrono::milliseconds(300))
       : dir_(dir) {
-    const fs::path script = dir.path / "stuck.sh";
-    WriteText(script, "#!/bin/sh\necho $$ > " + (dir.path / "pid").string() + "\nsleep 1000 &\necho $! > " +
-                          (dir.path / "childpid").string() + "\nwait\n");
+    const fs::path script = dir.path() / "stuck.sh";
+    WriteText(script, "#!/bin/sh\necho $$ > " + (dir.path() / "pid").string() + "\nsleep 1000 &\necho $! > " +
+                          (dir.path() / "childpid").string() + "\nwait\n");
     fs::permissions(script, fs::perms::owner_all);
-    PrinterTarget t = ParsePrinterTarget("|" + script.string(), dir.path);
+    PrinterTarget t = ParsePrinterTarget("|" + script.string(), dir.path());
     t.timeout = timeout;
     printer = MakePrinter(t);
   }
@@ -206,7 +199,7 @@ struct StuckCommand {
   // ours, may stay a moment as a zombie until it is reaped).
   bool Gone() const {
     for (const char* name : {"pid", "childpid"}) {
-      const int pid = std::atoi(Slurp(dir_.path / name).c_str());
+      const int pid = std::atoi(Slurp(dir_.path() / name).c_str());
       const std::string stat = pid > 0 ? Slurp("/proc/" + std::to_string(pid) + "/stat") : "";
       const std::size_t state = stat.rfind(')');
       if (state != std::string::npos && stat.compare(state, 3, ") Z") != 0) return false;
@@ -215,10 +208,10 @@ struct StuckCommand {
   }
   // Waits until the script has noted both pids.
   void WaitStarted() const {
-    for (int i = 0; i < 500 && Slurp(dir_.path / "childpid").empty(); ++i)
+    for (int i = 0; i < 500 && Slurp(dir_.path() / "childpid").empty(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  const TempDir& dir_;
+  const TempFolder& dir_;
   std::unique_ptr<Printer> printer;
 };
 
@@ -235,7 +228,7 @@ TEST(Printer, ACommandThatTakesNothingOrNeverEndsIsOffLineAndEnded) {
   for (const Case& c : {Case{"takes nothing", 4u << 20, true, "took nothing of the job for 300 ms, and was ended"},
                         Case{"never ends", 10, false, "did not end within 300 ms of the job, and was ended"}}) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
+    TempFolder dir;
     StuckCommand command(dir);
     Printer& printer = *command.printer;
     ASSERT_EQ(printer.Open(), PrinterError::kNone);
@@ -253,7 +246,7 @@ TEST(Printer, ACommandThatTakesNothingOrNeverEndsIsOffLineAndEnded) {
 // once, ends the command, and reaches the program as a TerminateRequest.
 // In a child process, as the signal's note stays for the rest of its life.
 TEST(PrinterDeathTest, ATerminateSignalEndsAStuckCommandAndTheJob) {
-  TempDir dir;
+  TempFolder dir;
   EXPECT_EXIT(
       {
         InstallTerminateHandlers();

@@ -7,57 +7,37 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/output_file.h"
 #include "platform/printer.h"
-#include "platform/read_file.h"
 #include "platform/replace_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-  TempDir() {
-    char tmpl[] = "/tmp/vnt-replace-XXXXXX";
-    path = ::mkdtemp(tmpl);
-  }
-  ~TempDir() { fs::remove_all(path); }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    return ReadWholeFile(path / name).value_or("(missing)");
-  }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(path)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  fs::path path;
-};
+using testing::TempFolder;
 
 TEST(ReplaceFile, ANewFileReplacesTheOldOneWhole) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("12345678.9XT", std::string(5000, 'o'));
   std::string reason;
-  ASSERT_TRUE(ReplaceFile(SystemFiles(), dir.path / "12345678.9XT", "short", &reason)) << reason;
+  ASSERT_TRUE(ReplaceFile(SystemFiles(), dir.path() / "12345678.9XT", "short", &reason)) << reason;
   EXPECT_EQ(dir.Read("12345678.9XT"), "short");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"12345678.9XT"});
 }
 
 TEST(ReplaceFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("OLD.XT", "old bytes");
   // A folder standing where the file goes cannot be replaced by a file.
-  fs::create_directory(dir.path / "12345678.9XT");
+  fs::create_directory(dir.path() / "12345678.9XT");
   dir.Write("12345678.9XT/keep", "x");
   struct Case {
     const char* what;
@@ -65,8 +45,8 @@ TEST(ReplaceFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays) {
     const char* reason;
   };
   const Case cases[] = {
-      {"a folder in the file's place", dir.path / "12345678.9XT", "Is a directory"},
-      {"a folder that does not exist", dir.path / "missing" / "12345678.9XT",
+      {"a folder in the file's place", dir.path() / "12345678.9XT", "Is a directory"},
+      {"a folder that does not exist", dir.path() / "missing" / "12345678.9XT",
        "No such file or directory"},
   };
   for (const Case& c : cases) {
@@ -74,7 +54,7 @@ TEST(ReplaceFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays) {
     EXPECT_FALSE(ReplaceFile(SystemFiles(), c.path, "new bytes", &reason)) << c.what;
     EXPECT_EQ(reason, c.reason) << c.what;
   }
-  EXPECT_TRUE(fs::is_directory(dir.path / "12345678.9XT"));
+  EXPECT_TRUE(fs::is_directory(dir.path() / "12345678.9XT"));
   EXPECT_EQ(dir.Read("OLD.XT"), "old bytes");
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"12345678.9XT", "OLD.XT"}));
 }
@@ -112,11 +92,11 @@ class PlantingFiles : public FileSystem {
 };
 
 TEST(ReplaceFile, ALinkPlantedAtTheTemporaryNameIsNeitherFollowedNorRemoved) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("victim", "not yours");
-  PlantingFiles files(dir.path / "victim");
+  PlantingFiles files(dir.path() / "victim");
   std::string reason;
-  ASSERT_TRUE(ReplaceFile(files, dir.path / "12345678.9ER", "Missing City.\r\n", &reason)) << reason;
+  ASSERT_TRUE(ReplaceFile(files, dir.path() / "12345678.9ER", "Missing City.\r\n", &reason)) << reason;
   EXPECT_EQ(dir.Read("victim"), "not yours");
   EXPECT_EQ(dir.Read("12345678.9ER"), "Missing City.\r\n");
   ASSERT_EQ(files.planted.size(), 3u);
@@ -151,7 +131,7 @@ struct Umask {
 };
 
 TEST(PrivateFiles, EveryFileThePlatformMakesIsItsOwnersAloneEvenUnderUmask000) {
-  TempDir dir;
+  TempFolder dir;
   const Umask open(0);
   struct Case {
     const char* what;
@@ -174,19 +154,19 @@ TEST(PrivateFiles, EveryFileThePlatformMakesIsItsOwnersAloneEvenUnderUmask000) {
        }},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(c.make(dir.path / c.name)) << c.what;
+    ASSERT_TRUE(c.make(dir.path() / c.name)) << c.what;
     struct stat st {};
-    ASSERT_EQ(::stat((dir.path / c.name).c_str(), &st), 0) << c.what;
+    ASSERT_EQ(::stat((dir.path() / c.name).c_str(), &st), 0) << c.what;
     EXPECT_EQ(st.st_mode & 0777, 0600u) << c.what;
   }
 }
 
 // An output abandoned half-way, as a tool abandons one whose writing failed.
 TEST(OutputFile, AnAbandonedOutputLeavesWhatStoodThereAndNothingOfItsOwn) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("old.pdf", "old pdf");
-  fs::create_symlink("/dev/full", dir.path / "full-link");
-  fs::create_symlink(dir.path / "nowhere", dir.path / "dangling");
+  fs::create_symlink("/dev/full", dir.path() / "full-link");
+  fs::create_symlink(dir.path() / "nowhere", dir.path() / "dangling");
   struct Case {
     const char* name;
     int openError;
@@ -200,14 +180,14 @@ TEST(OutputFile, AnAbandonedOutputLeavesWhatStoodThereAndNothingOfItsOwn) {
   };
   for (const Case& c : cases) {
     OutputFile out;
-    ASSERT_EQ(out.Open(dir.path / c.name), c.openError) << c.name;
+    ASSERT_EQ(out.Open(dir.path() / c.name), c.openError) << c.name;
     if (c.openError != 0) continue;
     EXPECT_EQ(out.Write(std::string(64 * 1024, 'x')), c.writeError) << c.name;
     out.Abandon();
   }
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"dangling", "full-link", "old.pdf"}));
   EXPECT_EQ(dir.Read("old.pdf"), "old pdf");
-  EXPECT_TRUE(fs::is_symlink(dir.path / "full-link"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "full-link"));
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 

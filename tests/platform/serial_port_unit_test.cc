@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/temp_folder.h"
+
 namespace vantrel {
 namespace {
 
@@ -71,15 +73,9 @@ class PseudoTerminal {
 
 class SerialPortTest : public ::testing::Test {
  protected:
-  SerialPortTest() {
-    char name[] = "/tmp/vnt_serial_XXXXXX";
-    dir_ = mkdtemp(name);
-  }
-  ~SerialPortTest() override { fs::remove_all(dir_); }
-
-  void Settings(const std::string& text) { std::ofstream(dir_ / "VANTREL.INI") << text; }
+  void Settings(const std::string& text) { std::ofstream(folder_.path() / "VANTREL.INI") << text; }
   void Com1(const std::string& device) { Settings("[ports]\ncom1 = " + device + "\n"); }
-  std::unique_ptr<SerialPort> Port() { return MakeSerialPort(dir_.string()); }
+  std::unique_ptr<SerialPort> Port() { return MakeSerialPort(folder_.path().string()); }
 
   // Everything the port reads within two seconds, up to `want` bytes.
   static std::string ReadFrom(SerialPort& port, std::size_t want) {
@@ -91,7 +87,7 @@ class SerialPortTest : public ::testing::Test {
     return got;
   }
 
-  fs::path dir_;
+  testing::TempFolder folder_;
 };
 
 std::string AllBytes() {
@@ -208,17 +204,17 @@ TEST_F(SerialPortTest, StatusLinesOfAPseudoTerminalCountReady) {
 
 TEST_F(SerialPortTest, DeviceOfARelativePathIsTakenFromTheWorkingFolder) {
   PseudoTerminal pty;
-  fs::create_symlink(pty.path(), dir_ / "modem");
+  fs::create_symlink(pty.path(), folder_.path() / "modem");
   Settings("[PORTS]\nCom2 = modem\n");
   auto port = Port();
   ASSERT_EQ(port->Open(2, 1200), SerialError::kNone) << port->LastReason();
-  EXPECT_EQ(port->DeviceName(), (dir_ / "modem").string());
+  EXPECT_EQ(port->DeviceName(), (folder_.path() / "modem").string());
   ASSERT_EQ(port->Write("AT\r"), SerialError::kNone);
   EXPECT_EQ(pty.Receive(3), "AT\r");
 }
 
 TEST_F(SerialPortTest, PortsThatAreNotThereAreUnavailable) {
-  std::ofstream(dir_ / "plain.txt") << "not a device";
+  std::ofstream(folder_.path() / "plain.txt") << "not a device";
   struct Case {
     const char* name;
     std::string settings;

@@ -1,35 +1,9 @@
 // Test fixtures.  See fixtures.h.
 #include "tests/support/fixtures.h"
-#include "platform/read_file.h"
-
-#include <fstream>
-#include <iterator>
-#include <random>
 
 #include "forms/screen_image.h"
 
 namespace vantrel::testing {
-
-TempFolder::TempFolder() {
-  std::random_device rd;
-  path_ = std::filesystem::temp_directory_path() /
-          ("vantrel-test-" + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
-void TempFolder::Write(const std::string& name, const std::string& bytes) const {
-  std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string TempFolder::Read(const std::string& name) const {
-  return ReadWholeFile(path_ / name).value_or(std::string());
-}
 
 FormDatBuilder& FormDatBuilder::Header(int length) {
   FieldParam p;

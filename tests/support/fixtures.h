@@ -11,21 +11,9 @@
 #include "forms/field_param.h"
 #include "core/program.h"
 #include "platform/fakes.h"
+#include "tests/support/temp_folder.h"
 
 namespace vantrel::testing {
-
-// A fresh temporary folder, removed when the object goes.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  const std::filesystem::path& path() const { return path_; }
-  void Write(const std::string& name, const std::string& bytes) const;
-  std::string Read(const std::string& name) const;
-
- private:
-  std::filesystem::path path_;
-};
 
 // Builds FORM.DAT records; positions are given or laid out in order.
 class FormDatBuilder {
