@@ -11,18 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/field_params.h"
-#include "core/return_fields.h"
 #include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
-#include "tests/support/fixtures.h"
 #include "tests/support/return_cases.h"
+#include "tests/support/vnt10_steps.h"
 
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
 using testing::TmuxSession;
 
 const std::vector<std::string>& kBlankForm1040Messages = testing::BlankForm1040Messages();
@@ -33,23 +30,8 @@ std::string TrimRight(std::string text) {
   return text;
 }
 
-class ValidateE2e : public ::testing::Test {
+class ValidateE2e : public testing::Vnt10Folder {
  protected:
-  void SetUp() override {
-    testing::CopyDataSet(folder.path());
-    table.Open(folder.path() / "FORM.DAT");
-  }
-  void WriteReturn(const std::vector<std::pair<int, std::string>>& fields) {
-    ReturnImage image(table);
-    for (const auto& [n, text] : fields) image.Write(n, text);
-    std::string reason;
-    ASSERT_TRUE(image.SaveFile(folder.path() / "12345678.9RT", &reason)) << reason;
-  }
-  std::unique_ptr<TmuxSession> StartAtMenu() {
-    auto s = std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH);
-    EXPECT_TRUE(s->ToMainMenu());
-    return s;
-  }
   // "3", the form type, and the first return of the list.
   void Validate(TmuxSession& s, const std::string& formType) {
     s.Type("3");
@@ -59,17 +41,11 @@ class ValidateE2e : public ::testing::Test {
     ASSERT_TRUE(s.WaitForRow(5, "12345678.9RT"));
     s.Keys("Enter");
   }
-  std::string Field(int n) {
-    const FieldParam& f = table.Read(n);
-    return ReadWholeFile(folder.path() / "12345678.9RT").value_or("").substr(f.position - 1, f.length);
-  }
-  TempFolder folder;
-  FieldParamFile table;
 };
 
 TEST_F(ValidateE2e, BlankReturnAsForm1040ReportedOnScreenAndOnPrinter) {
   WriteReturn({});
-  folder.Write("VANTREL.INI", "[printer]\nlpt1 = " + (folder.path() / "errors.prn").string() + "\n");
+  UsePrinter((folder.path() / "errors.prn").string());
   auto s = StartAtMenu();
 
   Validate(*s, "0");

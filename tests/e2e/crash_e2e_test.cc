@@ -23,8 +23,8 @@
 #include "forms/xmit_record.h"
 #include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
-#include "tests/support/fixtures.h"
 #include "tests/support/return_cases.h"
+#include "tests/support/vnt10_steps.h"
 #include "xmitfile/build_xmit_file.h"
 
 namespace vantrel {
@@ -32,7 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
-using testing::TempFolder;
 using testing::TmuxSession;
 
 constexpr const char* kReturn = "12345678.9RT";
@@ -69,20 +68,13 @@ std::string FieldOf(const std::string& bytes, const FieldParam& p) {
   return bytes.substr(static_cast<std::size_t>(p.position - 1), static_cast<std::size_t>(p.length));
 }
 
-class CrashSafety : public ::testing::Test {
+// The folder starts with a blank return.
+class CrashSafety : public testing::Vnt10Folder {
  protected:
   void SetUp() override {
-    testing::CopyDataSet(folder.path());
-    table.Open(folder.path() / "FORM.DAT");
+    Vnt10Folder::SetUp();
     std::ofstream(folder.path() / kReturn, std::ios::binary) << std::string(returnfile::kFileSize, ' ');
   }
-  std::unique_ptr<TmuxSession> StartAtMenu() {
-    auto s = std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH);
-    EXPECT_TRUE(s->ToMainMenu());
-    return s;
-  }
-  TempFolder folder;
-  FieldParamFile table;
 };
 
 TEST_F(CrashSafety, KilledWhileTypingFieldsLosesNoFieldAlreadyLeft) {

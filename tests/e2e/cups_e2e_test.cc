@@ -24,8 +24,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/field_params.h"
-#include "core/return_fields.h"
 #include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/fixtures.h"
@@ -184,14 +182,9 @@ TEST(CupsE2e, AReturnPrintedThroughLpReachesTheQueueUnchanged) {
 
   TempFolder folder;
   testing::CopyDataSet(folder.path());
-  FieldParamFile table;
-  table.Open(folder.path() / "FORM.DAT");
-  ReturnImage image(table);
-  for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{
-           {8, "JOHN"}, {9, "DOE"}, {11, "123456789"}, {27, "1"}, {89, "30000"}, {2992, "ACME"}, {3009, "400"}})
-    image.Write(n, text);
-  std::string reason;
-  ASSERT_TRUE(image.SaveFile(folder.path() / "12345678.9RT", &reason)) << reason;
+  ASSERT_TRUE(testing::WriteReturnFile(
+      testing::RealFieldTable(), folder.path() / "12345678.9RT",
+      {{8, "JOHN"}, {9, "DOE"}, {11, "123456789"}, {27, "1"}, {89, "30000"}, {2992, "ACME"}, {3009, "400"}}));
   ASSERT_EQ(testing::RunTool(folder.path(), "vntxmit", "build 12345678.9RT 0").status, 0);
   // The job's bytes, as the print engine sends them to any printer.
   const testing::Ran expected = testing::RunTool(folder.path(), "vntprint", "12345678.9XT -o expected.prn");

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "core/field_params.h"
@@ -19,7 +18,7 @@
 #include "platform/read_file.h"
 #include "platform/replace_file.h"
 #include "tests/e2e/tmux_session.h"
-#include "tests/support/fixtures.h"
+#include "tests/support/vnt10_steps.h"
 #include "xmitfile/build_xmit_file.h"
 
 namespace vantrel {
@@ -51,21 +50,13 @@ bool WaitStopped(int pid) {
   return false;
 }
 
-TEST(KillAtTheSync, ABuildKilledBeforeItsRenameLeavesNoTemporaryFileAfterTheNextStart) {
-  TempFolder folder;
-  testing::CopyDataSet(folder.path());
-  FieldParamFile table;
-  table.Open(folder.path() / "FORM.DAT");
-  ReturnImage clean(table);
-  for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{
-           {347, "JOHN"}, {348, "DOE"}, {350, "123456789"}, {351, "1 MAIN ST"}, {352, "ALBANY"},
-           {353, "NY"}, {354, "12208"}, {356, "X"}})
-    clean.Write(n, text);
-  std::string reason;
-  ASSERT_TRUE(clean.SaveFile(folder.path() / kReturn, &reason)) << reason;
+class KillAtTheSync : public testing::Vnt10Folder {};
 
-  auto s = std::make_unique<TmuxSession>(folder.path(),
-                                         std::string("VANTREL_TEST_STOP=rename ") + VANTREL_VNT10_PATH);
+TEST_F(KillAtTheSync, ABuildKilledBeforeItsRenameLeavesNoTemporaryFileAfterTheNextStart) {
+  ASSERT_NO_FATAL_FAILURE(WriteReturn({{347, "JOHN"}, {348, "DOE"}, {350, "123456789"}, {351, "1 MAIN ST"},
+                                       {352, "ALBANY"}, {353, "NY"}, {354, "12208"}, {356, "X"}}));
+
+  auto s = Start("VANTREL_TEST_STOP=rename ");
   ASSERT_TRUE(s->ToMainMenu());
   const int pid = s->Pid();
   ASSERT_GT(pid, 0);
@@ -81,6 +72,7 @@ TEST(KillAtTheSync, ABuildKilledBeforeItsRenameLeavesNoTemporaryFileAfterTheNext
   {
     // It holds the records of the return as stamped just before.
     ReturnImage stamped(table);
+    std::string reason;
     ASSERT_TRUE(stamped.LoadFile(folder.path() / kReturn, &reason)) << reason;
     EXPECT_EQ(ReadWholeFile(folder.path() / temps[0]).value_or(""),
               BuildXmitRecords(2, stamped, table).bytes);
@@ -89,7 +81,7 @@ TEST(KillAtTheSync, ABuildKilledBeforeItsRenameLeavesNoTemporaryFileAfterTheNext
   ASSERT_EQ(::kill(pid, SIGKILL), 0);
   s.reset();
 
-  s = std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH);
+  s = Start();
   ASSERT_TRUE(s->ToMainMenu());
   EXPECT_TRUE(TemporariesOf(folder.path(), "12345678.9XT").empty());
   EXPECT_FALSE(fs::exists(folder.path() / "12345678.9XT"));

@@ -7,8 +7,6 @@
 #include <signal.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 #include <string>
 
@@ -22,13 +20,9 @@ namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadFile;
 using testing::TempFolder;
 using testing::TmuxSession;
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 bool ModeOn(const std::string& modes, const std::string& mode) {
   return modes.find(" " + mode + " ") != std::string::npos || modes.find(" " + mode + "\n") != std::string::npos;

@@ -14,17 +14,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/field_params.h"
-#include "core/return_fields.h"
 #include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
-#include "tests/support/fixtures.h"
+#include "tests/support/vnt10_steps.h"
 
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
 using testing::TmuxSession;
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
@@ -48,21 +45,18 @@ std::optional<std::string> Command(const fs::path& dir, const std::string& comma
 std::string Tool(const char* name) { return Quote(std::string(VANTREL_TEST_TOOLS_DIR) + "/" + name); }
 
 // A Form 1040 return with a Schedule A and two W-2s, and its transmission
-// file, in a folder with the data set.
-void WriteBuiltReturn(const TempFolder& folder) {
-  testing::CopyDataSet(folder.path());
-  FieldParamFile table;
-  table.Open(folder.path() / "FORM.DAT");
-  ReturnImage image(table);
-  const std::vector<std::pair<int, std::string>> values = {
-      {8, "JOHN"}, {9, "DOE"}, {11, "123456789"}, {14, "1 MAIN ST"}, {16, "ALBANY"}, {17, "NY"},
-      {18, "12208"}, {27, "1"}, {89, "30000"}, {4532, "1200"}, {2992, "ACME"}, {3009, "400"},
-      {2992 + 34, "BETA"}, {3009 + 34, "100"}};
-  for (const auto& [n, text] : values) image.Write(n, text);
-  std::string reason;
-  ASSERT_TRUE(image.SaveFile(folder.path() / "12345678.9RT", &reason)) << reason;
-  ASSERT_TRUE(Command(folder.path(), Tool("vntxmit") + " build 12345678.9RT 0"));
-}
+// file, in a folder with the data set; the printer a file, job.prn.
+class PrintE2e : public testing::Vnt10Folder {
+ protected:
+  void SetUp() override {
+    Vnt10Folder::SetUp();
+    WriteReturn({{8, "JOHN"}, {9, "DOE"}, {11, "123456789"}, {14, "1 MAIN ST"}, {16, "ALBANY"}, {17, "NY"},
+                 {18, "12208"}, {27, "1"}, {89, "30000"}, {4532, "1200"}, {2992, "ACME"}, {3009, "400"},
+                 {2992 + 34, "BETA"}, {3009 + 34, "100"}});
+    ASSERT_TRUE(Command(folder.path(), Tool("vntxmit") + " build 12345678.9RT 0"));
+    UsePrinter("job.prn");
+  }
+};
 
 // "4) Print a Return + 8453" on the only transmission file, back to the
 // menu, which says where the job went (`told`, when given) on row 23.
@@ -77,12 +71,8 @@ void PrintFromTheMenu(const TmuxSession& s, const std::string& told = {}) {
   }
 }
 
-TEST(PrintE2e, ReturnPrintedFromTheMenuFillsTheSheetsThePlansGive) {
-  TempFolder folder;
-  WriteBuiltReturn(folder);
-  folder.Write("VANTREL.INI", "[printer]\nlpt1 = job.prn\n");
-
-  auto s = std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH);
+TEST_F(PrintE2e, ReturnPrintedFromTheMenuFillsTheSheetsThePlansGive) {
+  auto s = Start();
   ASSERT_TRUE(s->ToMainMenu());
   ASSERT_NO_FATAL_FAILURE(PrintFromTheMenu(*s, "12345678.9XT printed to job.prn"));
   s->Type("6");
@@ -119,15 +109,12 @@ TEST(PrintE2e, ReturnPrintedFromTheMenuFillsTheSheetsThePlansGive) {
 
 // The pdf: printer: each print of the return is a PDF of its own, with the
 // pages a file printer's job of the same return comes out as.
-TEST(PrintE2e, ThePdfPrinterFilesEveryJobAsAPdfOfItsOwn) {
-  TempFolder folder;
-  WriteBuiltReturn(folder);
-  folder.Write("VANTREL.INI", "[printer]\nlpt1 = job.prn\n");
-  auto s = std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH);
+TEST_F(PrintE2e, ThePdfPrinterFilesEveryJobAsAPdfOfItsOwn) {
+  auto s = Start();
   ASSERT_TRUE(s->ToMainMenu());
   ASSERT_NO_FATAL_FAILURE(PrintFromTheMenu(*s));
   // The setting is read at every job.
-  folder.Write("VANTREL.INI", "[printer]\nlpt1 = pdf:printouts\n");
+  UsePrinter("pdf:printouts");
   ASSERT_NO_FATAL_FAILURE(PrintFromTheMenu(*s, "12345678.9XT printed to printouts/12345678.9-"));
   ASSERT_NO_FATAL_FAILURE(PrintFromTheMenu(*s, "12345678.9XT printed to printouts/12345678.9-"));
   s->Type("6");

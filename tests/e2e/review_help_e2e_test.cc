@@ -11,42 +11,27 @@
 #include <utility>
 #include <vector>
 
-#include "core/field_params.h"
-#include "core/return_fields.h"
-#include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
-#include "tests/support/fixtures.h"
+#include "tests/support/vnt10_steps.h"
 
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
 using testing::TmuxSession;
 
-class ReviewHelpE2e : public ::testing::Test {
+class ReviewHelpE2e : public testing::Vnt10Folder {
  protected:
-  void SetUp() override {
-    testing::CopyDataSet(folder.path());
-    table.Open(folder.path() / "FORM.DAT");
-  }
-  void WriteReturn(const std::vector<std::pair<int, std::string>>& fields) {
-    ReturnImage image(table);
-    for (const auto& [n, text] : fields) image.Write(n, text);
-    std::string reason;
-    ASSERT_TRUE(image.SaveFile(folder.path() / "12345678.9RT", &reason)) << reason;
-  }
-  std::string Stored(int n) {
-    const FieldParam& f = table.Read(n);
-    std::string v = ReadWholeFile(folder.path() / "12345678.9RT").value_or("").substr(f.position - 1, f.length);
+  // Field `n` as stored, without the blanks that end it.
+  std::string Stored(int n) const {
+    std::string v = Field(n);
     v.erase(v.find_last_not_of(' ') + 1);
     return v;
   }
   // VNT10 on the first screen of the grid cell's form (1 Form 1040, 3 Form
   // 1040EZ) of the return, its first field in edit.
   std::unique_ptr<TmuxSession> OpenForm(int cell) {
-    auto s = std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH);
-    EXPECT_TRUE(s->ToMainMenu());
+    auto s = StartAtMenu();
     if (fs::exists(folder.path() / "12345678.9RT")) {
       s->Type("2");
       EXPECT_TRUE(s->WaitForRow(5, "12345678.9RT"));
@@ -64,21 +49,12 @@ class ReviewHelpE2e : public ::testing::Test {
     EXPECT_TRUE(s->WaitFor("INSERT OFF"));
     return s;
   }
-  void Quit(TmuxSession& s) {
-    s.Keys("Escape");
-    ASSERT_TRUE(s.WaitFor("Current Editing: 12345678.9RT"));
-    s.Keys("Escape");
-    ASSERT_TRUE(s.WaitFor("Your Choices Are:"));
-    s.Type("6");
-    ASSERT_TRUE(s.WaitExit());
-  }
+  void Quit(TmuxSession& s) { ASSERT_TRUE(testing::QuitFromForm(s)); }
   static bool Shows(const TmuxSession& s, const std::string& text) {
     for (const std::string& row : s.Screen())
       if (row.find(text) != std::string::npos) return true;
     return false;
   }
-  TempFolder folder;
-  FieldParamFile table;
 };
 
 TEST_F(ReviewHelpE2e, BlankForm1040ListsItsTenMessagesAndEnterGoesToLine55) {
@@ -191,12 +167,7 @@ TEST_F(ReviewHelpE2e, F1OnThePrimarySsnNamesWhatItTakesAndAnyKeyCloses) {
   // The cursor stayed on the third digit: typing replaces it.
   s->Type("45");
   ASSERT_TRUE(s->WaitForTextAt(5, 70, "1245"));
-  s->Keys("Escape");
-  ASSERT_TRUE(s->WaitFor("Current Editing: 12345678.9RT"));
-  s->Keys("Escape");
-  ASSERT_TRUE(s->WaitFor("Your Choices Are:"));
-  s->Type("6");
-  ASSERT_TRUE(s->WaitExit());
+  ASSERT_TRUE(testing::QuitFromForm(*s));
   EXPECT_EQ(Stored(11), "1245");
 }
 

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <thread>
 
@@ -25,15 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
+using testing::ReadFile;
 using testing::TempFolder;
 using testing::TmuxSession;
-
-const char* const kDataFiles[] = {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"};
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 std::string Join(const std::vector<std::string>& rows) {
   std::string all;
@@ -41,18 +34,8 @@ std::string Join(const std::vector<std::string>& rows) {
   return all;
 }
 
-class Terminal : public ::testing::Test {
+class Terminal : public testing::Vnt10Folder {
  protected:
-  void SetUp() override {
-    for (const char* f : kDataFiles) fs::copy_file(testing::RealDataDir() / f, folder.path() / f);
-  }
-  std::unique_ptr<TmuxSession> Start(const std::string& prefix = "") {
-    return std::make_unique<TmuxSession>(folder.path(), prefix + VANTREL_VNT10_PATH);
-  }
-  // From the first title screen to the main menu.
-  static void ToMainMenu(TmuxSession& s) {
-    ASSERT_TRUE(s.ToMainMenu());
-  }
   // The main menu drawn whole: both rule lines, every line of the menu and
   // the help lines.
   static ::testing::AssertionResult WholeMenu(const TmuxSession& s) {
@@ -78,11 +61,10 @@ class Terminal : public ::testing::Test {
   std::set<std::string> OtherFiles() const {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(folder.path())) names.insert(e.path().filename());
-    for (const char* f : kDataFiles) names.erase(f);
+    for (const char* f : testing::kDataSetFiles) names.erase(f);
     names.erase("VNT10.LCK");
     return names;
   }
-  TempFolder folder;
 };
 
 TEST_F(Terminal, CtrlZAndFgGiveTheWholePictureBack) {
@@ -159,7 +141,7 @@ TEST_F(Terminal, OldTerminalTypeGetsNoPaddingText) {
   for (const char* term : {"vt100", "vt220"}) {
     SCOPED_TRACE(term);
     TempFolder own;
-    for (const char* f : kDataFiles) fs::copy_file(testing::RealDataDir() / f, own.path() / f);
+    testing::CopyDataSet(own.path());
     TmuxSession s(own.path(), std::string("env TERM=") + term + " " + VANTREL_VNT10_PATH);
     ToMainMenu(s);
     s.Keys("Down");

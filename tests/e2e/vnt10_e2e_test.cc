@@ -8,13 +8,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "forms/field_param.h"
-#include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
-#include "tests/support/fixtures.h"
 #include "tests/support/vnt10_steps.h"
 
 namespace vantrel {
@@ -22,25 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
-using testing::TempFolder;
+using testing::ReadFile;
 using testing::TmuxSession;
 
-std::string ReadFile(const fs::path& p) { return ReadWholeFile(p).value_or(std::string()); }
-
-class Vnt10 : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing::CopyDataSet(folder.path());
-  }
-  std::unique_ptr<TmuxSession> Start(int cols = 80, int rows = 25) {
-    return std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH, cols, rows);
-  }
-  // From the first title screen to the main menu.
-  void ToMainMenu(TmuxSession& s) {
-    ASSERT_TRUE(s.ToMainMenu());
-  }
-  TempFolder folder;
-};
+class Vnt10 : public testing::Vnt10Folder {};
 
 TEST_F(Vnt10, TitleScreensMenuAddAReturnAndQuit) {
   auto s = Start();
@@ -130,7 +112,7 @@ TEST_F(Vnt10, WhatItCannotRunOnIsNamed) {
 }
 
 TEST_F(Vnt10, SmallTerminalGetsAClearMessage) {
-  auto s = Start(70, 20);
+  auto s = Start({}, 70, 20);
   ASSERT_TRUE(s->WaitFor("80"));
   ASSERT_TRUE(s->WaitExit());
 }
@@ -257,10 +239,7 @@ TEST_F(Vnt10, FieldsOfTwoScreensAndAW2AreStoredAndShownAgain) {
   s->Keys("Escape");
   ASSERT_TRUE(s->WaitFor("W-2 #3 DATA"));
   EXPECT_NE(s->Row(6).find("W-2 #2 EMPTY"), std::string::npos) << s->Row(6);
-  s->Keys("Escape");
-  ASSERT_TRUE(s->WaitFor("Current Editing: 12345678.9RT"));
-  s->Keys("Escape");
-  ASSERT_TRUE(s->WaitFor("Your Choices Are:"));
+  ASSERT_TRUE(testing::BackToMainMenu(*s));
 
   // The return again, through the list of returns.
   s->Type("2");
@@ -274,12 +253,7 @@ TEST_F(Vnt10, FieldsOfTwoScreensAndAW2AreStoredAndShownAgain) {
   s->Keys("NPage");
   ASSERT_TRUE(s->WaitFor("Screen 2 of 8"));
   EXPECT_NE(s->Row(3).find("[X]"), std::string::npos) << s->Row(3);
-  s->Keys("Escape");
-  ASSERT_TRUE(s->WaitFor("Current Editing: 12345678.9RT"));
-  s->Keys("Escape");
-  ASSERT_TRUE(s->WaitFor("Your Choices Are:"));
-  s->Type("6");
-  ASSERT_TRUE(s->WaitExit());
+  ASSERT_TRUE(testing::QuitFromForm(*s));
 
   const std::string formDat = ReadFile(folder.path() / "FORM.DAT");
   const std::string file = ReadFile(folder.path() / "12345678.9RT");

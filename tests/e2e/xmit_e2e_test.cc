@@ -14,18 +14,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/field_params.h"
-#include "core/return_fields.h"
 #include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
-#include "tests/support/fixtures.h"
 #include "tests/support/return_cases.h"
+#include "tests/support/vnt10_steps.h"
 
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
 using testing::TmuxSession;
 
 std::string TrimRight(std::string text) {
@@ -53,20 +50,12 @@ std::string RunCommand(const std::string& command, int* status) {
   return out;
 }
 
-class XmitE2e : public ::testing::Test {
+// The folder holds a clean Form 1040 return.
+class XmitE2e : public testing::Vnt10Folder {
  protected:
   void SetUp() override {
-    testing::CopyDataSet(folder.path());
-    table.Open(folder.path() / "FORM.DAT");
-    ReturnImage image(table);
-    for (const auto& [n, text] : testing::CleanForm1040()) image.Write(n, text);
-    std::string reason;
-    ASSERT_TRUE(image.SaveFile(folder.path() / "12345678.9RT", &reason)) << reason;
-  }
-  std::unique_ptr<TmuxSession> StartAtMenu() {
-    auto s = std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH);
-    EXPECT_TRUE(s->ToMainMenu());
-    return s;
+    Vnt10Folder::SetUp();
+    WriteReturn(testing::CleanForm1040());
   }
   void Validate(TmuxSession& s) {
     s.Type("3");
@@ -75,8 +64,6 @@ class XmitE2e : public ::testing::Test {
     ASSERT_TRUE(s.WaitForRow(5, "12345678.9RT"));
     s.Keys("Enter");
   }
-  TempFolder folder;
-  FieldParamFile table;
 };
 
 TEST_F(XmitE2e, AFilledForm1040ReturnGetsItsTransmissionFile) {

@@ -1,6 +1,7 @@
 // Test fixtures.  See fixtures.h.
 #include "tests/support/fixtures.h"
 
+#include "core/return_fields.h"
 #include "forms/screen_image.h"
 
 namespace vantrel::testing {
@@ -80,8 +81,17 @@ void TestProgram::UseRealData() {
 }
 
 void CopyDataSet(const std::filesystem::path& dir) {
-  for (const char* f : {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"})
+  for (const char* f : kDataSetFiles)
     std::filesystem::copy_file(RealDataDir() / f, dir / f, std::filesystem::copy_options::overwrite_existing);
+}
+
+::testing::AssertionResult WriteReturnFile(const FieldParamFile& table, const std::filesystem::path& file,
+                                           const FieldValues& fields) {
+  ReturnImage image(table);
+  for (const auto& [n, text] : fields) image.Write(n, text);
+  std::string reason;
+  if (!image.SaveFile(file, &reason)) return ::testing::AssertionFailure() << file.string() << ": " << reason;
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace vantrel::testing

@@ -1,7 +1,9 @@
 // Test fixtures: a temporary working folder with small FORM.DAT and
-// SCREENS.DAT files built record by record, and a Program running on the
-// fake platform in that folder.
+// SCREENS.DAT files built record by record, a Program running on the fake
+// platform in that folder, and return files written from field values.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
@@ -9,8 +11,10 @@
 #include <vector>
 
 #include "forms/field_param.h"
+#include "core/field_params.h"
 #include "core/program.h"
 #include "platform/fakes.h"
+#include "tests/support/return_cases.h"
 #include "tests/support/temp_folder.h"
 
 namespace vantrel::testing {
@@ -57,8 +61,15 @@ struct TestProgram {
 
 std::filesystem::path RealDataDir();
 
-// Copies the build's data files (FORM.DAT, SCREENS.DAT, 8453.dat,
-// vntguide.doc) into a working folder.
+// The build's data files, which a working folder holds.
+inline constexpr const char* kDataSetFiles[] = {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"};
+
+// Copies the build's data files (kDataSetFiles) into a working folder.
 void CopyDataSet(const std::filesystem::path& dir);
+
+// Writes the return file `file`: a blank return of `table` holding `fields`.
+// A failure says why it could not be saved.
+::testing::AssertionResult WriteReturnFile(const FieldParamFile& table, const std::filesystem::path& file,
+                                           const FieldValues& fields);
 
 }  // namespace vantrel::testing

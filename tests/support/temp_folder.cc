@@ -26,9 +26,7 @@ void TempFolder::Write(const std::string& name, const std::string& bytes) const 
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string TempFolder::Read(const std::string& name) const {
-  return ReadWholeFile(path_ / name).value_or(std::string());
-}
+std::string TempFolder::Read(const std::string& name) const { return ReadFile(path_ / name); }
 
 std::vector<std::string> TempFolder::Names() const {
   std::vector<std::string> names;
@@ -36,5 +34,7 @@ std::vector<std::string> TempFolder::Names() const {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+std::string ReadFile(const std::filesystem::path& path) { return ReadWholeFile(path).value_or(std::string()); }
 
 }  // namespace vantrel::testing

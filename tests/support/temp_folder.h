@@ -1,6 +1,6 @@
 // A test's own temporary folder, removed with everything in it when the test
-// is done.  It stands on the platform layer alone, so that the platform's own
-// tests use it too.
+// is done, and the reading back of a file a test made.  It stands on the
+// platform layer alone, so that the platform's own tests use it too.
 #pragma once
 
 #include <filesystem>
@@ -27,5 +27,8 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The bytes of the file at `path`; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
 
 }  // namespace vantrel::testing

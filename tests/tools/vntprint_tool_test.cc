@@ -8,15 +8,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/field_params.h"
 #include "core/return_fields.h"
-#include "platform/read_file.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/run_tool.h"
 #include "xmitfile/build_xmit_file.h"
@@ -30,7 +27,7 @@ using testing::TempFolder;
 using testing::Quote;
 using testing::Ran;
 
-std::string ReadFile(const fs::path& p) { return ReadWholeFile(p).value_or(std::string()); }
+using testing::ReadFile;
 
 Ran Shell(const TempFolder& dir, const std::string& command) { return testing::RunIn(dir.path(), command); }
 
