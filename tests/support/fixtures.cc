@@ -3,6 +3,7 @@
 
 #include "core/return_fields.h"
 #include "forms/screen_image.h"
+#include "tests/support/run_tool.h"
 
 namespace vantrel::testing {
 
@@ -92,6 +93,12 @@ void CopyDataSet(const std::filesystem::path& dir) {
   std::string reason;
   if (!image.SaveFile(file, &reason)) return ::testing::AssertionFailure() << file.string() << ": " << reason;
   return ::testing::AssertionSuccess();
+}
+
+std::filesystem::path WriteReturnIn(const std::filesystem::path& dir, const FieldValues& fields) {
+  const std::filesystem::path file = dir / "12345678.9RT";
+  EXPECT_TRUE(WriteReturnFile(RealFieldTable(), file, fields));
+  return file;
 }
 
 }  // namespace vantrel::testing

@@ -72,4 +72,8 @@ void CopyDataSet(const std::filesystem::path& dir);
 ::testing::AssertionResult WriteReturnFile(const FieldParamFile& table, const std::filesystem::path& file,
                                            const FieldValues& fields);
 
+// The return file 12345678.9RT in `dir`, written holding `fields` on the
+// build's FORM.DAT; a failure to write it fails the test.
+std::filesystem::path WriteReturnIn(const std::filesystem::path& dir, const FieldValues& fields);
+
 }  // namespace vantrel::testing

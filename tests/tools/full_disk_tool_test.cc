@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "checks/error_file.h"
-#include "core/field_params.h"
-#include "core/return_fields.h"
 #include "platform/folder_lock.h"
 #include "platform/read_file.h"
 #include "tests/support/fixtures.h"
@@ -28,25 +26,25 @@ testing::Ran Vntxmit(const fs::path& dir, const std::string& args) {
   return testing::RunTool(dir, "vntxmit", args);
 }
 
+// The return 12345678.9RT in `dir` holding `fields`.
+::testing::AssertionResult WriteReturn(const fs::path& dir, const testing::FieldValues& fields) {
+  return testing::WriteReturnFile(testing::RealFieldTable(), dir / "12345678.9RT", fields);
+}
+
 TEST(FullDiskTool, ATransmissionFileBuildReportsTheDiskAndKeepsTheOldFile) {
   testing::FullDisk disk(512 * 1024);
   if (!disk.IsReady()) GTEST_SKIP() << "a small file system needs root";
-  FieldParamFile table;
-  table.Open(testing::RealDataDir() / "FORM.DAT");
-  ReturnImage image(table);
-  for (const auto& [n, text] : {std::pair<int, const char*>{347, "JOHN"}, {348, "DOE"}, {350, "123456789"},
-                                {351, "1 MAIN ST"}, {352, "ALBANY"}, {353, "NY"}, {354, "12208"}})
-    image.Write(n, text);
-  std::string reason;
-  ASSERT_TRUE(image.SaveFile(disk.path() / "12345678.9RT", &reason)) << reason;
+  testing::FieldValues fields = {{347, "JOHN"}, {348, "DOE"}, {350, "123456789"}, {351, "1 MAIN ST"},
+                                 {352, "ALBANY"}, {353, "NY"}, {354, "12208"}};
+  ASSERT_TRUE(WriteReturn(disk.path(), fields));
   const std::string data = " --data '" + testing::RealDataDir().string() + "'";
   ASSERT_EQ(Vntxmit(disk.path(), "build 12345678.9RT 2" + data).status, 0);
   const std::string old = ReadWholeFile(disk.path() / "12345678.9XT").value_or("");
   ASSERT_FALSE(old.empty());
 
   // The return changes, the disk fills, the build is asked for again.
-  image.Write(352, "TROY");
-  ASSERT_TRUE(image.SaveFile(disk.path() / "12345678.9RT", &reason)) << reason;
+  fields.push_back({352, "TROY"});
+  ASSERT_TRUE(WriteReturn(disk.path(), fields));
   disk.Fill();
   const testing::Ran r = Vntxmit(disk.path(), "build 12345678.9RT 2" + data);
   EXPECT_EQ(r.status, 2);
@@ -80,12 +78,7 @@ TEST(FullDiskTool, APrintOutputOnAFullDiskGivesTheReasonAndLeavesNoPartOfIt) {
   if (!disk.IsReady()) GTEST_SKIP() << "a small file system needs root";
   testing::TempFolder dir;
   testing::CopyDataSet(dir.path());
-  FieldParamFile table;
-  table.Open(testing::RealDataDir() / "FORM.DAT");
-  ReturnImage image(table);
-  image.Write(11, "123456789");
-  std::string reason;
-  ASSERT_TRUE(image.SaveFile(dir.path() / "12345678.9RT", &reason)) << reason;
+  ASSERT_TRUE(WriteReturn(dir.path(), {{11, "123456789"}}));
   ASSERT_EQ(Vntxmit(dir.path(), "build 12345678.9RT 0").status, 0);
   disk.Put("old.prn", "an older job");
   disk.Fill();
@@ -111,14 +104,7 @@ TEST(FullDiskTool, APrintOutputOnAFullDiskGivesTheReasonAndLeavesNoPartOfIt) {
 TEST(FullDiskTool, APdfPrinterOnAFullDiskStopsTheJobWithError72AndLeavesNoPdf) {
   testing::FullDisk disk(1024 * 1024);
   if (!disk.IsReady()) GTEST_SKIP() << "a small file system needs root";
-  FieldParamFile table;
-  table.Open(testing::RealDataDir() / "FORM.DAT");
-  ReturnImage image(table);
-  for (const auto& [n, text] : {std::pair<int, const char*>{8, "JOHN"}, {9, "DOE"}, {11, "123456789"},
-                                {27, "1"}})
-    image.Write(n, text);
-  std::string reason;
-  ASSERT_TRUE(image.SaveFile(disk.path() / "12345678.9RT", &reason)) << reason;
+  ASSERT_TRUE(WriteReturn(disk.path(), {{8, "JOHN"}, {9, "DOE"}, {11, "123456789"}, {27, "1"}}));
   const std::string data = " --data '" + testing::RealDataDir().string() + "'";
   ASSERT_EQ(Vntxmit(disk.path(), "build 12345678.9RT 0" + data).status, 0);
   disk.Put("VANTREL.INI", "[printer]\nlpt1 = pdf:printouts\n");

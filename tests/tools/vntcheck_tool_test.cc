@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/field_params.h"
-#include "core/return_fields.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/run_tool.h"
 
@@ -20,26 +19,15 @@ namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
-
 using testing::Quote;
 using testing::Ran;
-
 using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteReturnIn;
 
 Ran Vntcheck(const TempFolder& dir, const std::string& args) { return testing::RunTool(dir.path(), "vntcheck", args); }
 
 const FieldParamFile& Table() { return testing::RealFieldTable(); }
-
-// A return file in `dir` holding the given field values.
-fs::path WriteReturn(const fs::path& dir, const std::vector<std::pair<int, std::string>>& fields) {
-  ReturnImage image(Table());
-  for (const auto& [n, text] : fields) image.Write(n, text);
-  const fs::path path = dir / "12345678.9RT";
-  std::string reason;
-  EXPECT_TRUE(image.SaveFile(path, &reason)) << reason;
-  return path;
-}
 
 void CopyFormDat(const fs::path& dir) {
   fs::copy_file(testing::RealDataDir() / "FORM.DAT", dir / "FORM.DAT", fs::copy_options::overwrite_existing);
@@ -48,7 +36,7 @@ void CopyFormDat(const fs::path& dir) {
 TEST(VntcheckTool, BlankForm1040PrintsTheTenMessagesAsStored) {
   TempFolder dir;
   CopyFormDat(dir.path());
-  const fs::path ret = WriteReturn(dir.path(), {});
+  const fs::path ret = WriteReturnIn(dir.path(), {});
   const Ran r = Vntcheck(dir, Quote(ret.string()) + " 0");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
@@ -69,7 +57,7 @@ TEST(VntcheckTool, BlankForm1040PrintsTheTenMessagesAsStored) {
 TEST(VntcheckTool, CleanReturnExitsZeroAndOnlyStreetAndCityAreRewritten) {
   TempFolder dir;
   CopyFormDat(dir.path());
-  const fs::path ret = WriteReturn(dir.path(), {{347, "JOHN"}, {348, "DOE"}, {350, "123456789"},
+  const fs::path ret = WriteReturnIn(dir.path(), {{347, "JOHN"}, {348, "DOE"}, {350, "123456789"},
                                                 {351, "   1 MAIN ST"}, {352, "  ALBANY"}, {353, "NY"},
                                                 {354, "12208"}, {356, "X"}});
   std::string before = ReadFile(ret);
@@ -120,21 +108,21 @@ TEST(VntcheckTool, AdviceFollowsTheMessagesAndLeavesTheStatus) {
        "Either Both or Neither PECF Boxes are \"X\".\n"},
   };
   for (const Case& c : cases) {
-    const fs::path ret = WriteReturn(dir.path(), c.fields);
+    const fs::path ret = WriteReturnIn(dir.path(), c.fields);
     const Ran r = Vntcheck(dir, Quote(ret.string()) + c.args);
     EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err;
     EXPECT_EQ(r.out, c.out) << c.what;
     EXPECT_EQ(r.err, "") << c.what;
     EXPECT_FALSE(fs::exists(dir.path() / "12345678.9ER")) << c.what;
   }
-  const fs::path ret = WriteReturn(dir.path(), passing);
+  const fs::path ret = WriteReturnIn(dir.path(), passing);
   EXPECT_EQ(Vntcheck(dir, Quote(ret.string()) + " 2 --advice --advice").status, 2);
 }
 
 TEST(VntcheckTool, FormDatFromTheDataFolder) {
   TempFolder data, returns;
   CopyFormDat(data.path());
-  const fs::path ret = WriteReturn(returns.path(), {});
+  const fs::path ret = WriteReturnIn(returns.path(), {});
   const Ran without = Vntcheck(returns, Quote(ret.string()) + " 2");
   EXPECT_EQ(without.status, 2);
   EXPECT_EQ(without.out, "");
@@ -148,7 +136,7 @@ TEST(VntcheckTool, FormDatFromTheDataFolder) {
 TEST(VntcheckTool, FilesAndArgumentsItCannotUse) {
   TempFolder dir;
   CopyFormDat(dir.path());
-  const fs::path ret = WriteReturn(dir.path(), {});
+  const fs::path ret = WriteReturnIn(dir.path(), {});
   const std::string r = Quote(ret.string());
   const struct {
     std::string args;

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/return_fields.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/run_tool.h"
 
@@ -20,21 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RealDataDir;
-using testing::RealFieldTable;
 using testing::RunTool;
 using testing::TempFolder;
+using testing::WriteReturnIn;
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
-
-// A return file holding `fields`.
-fs::path WriteReturn(const fs::path& dir, const std::vector<std::pair<int, std::string>>& fields) {
-  ReturnImage image(RealFieldTable());
-  for (const auto& [n, value] : fields) image.Write(n, value);
-  const fs::path file = dir / "12345678.9RT";
-  std::string reason;
-  EXPECT_TRUE(image.SaveFile(file, &reason)) << reason;
-  return file;
-}
 
 std::string DataOption() { return "--data " + testing::Quote(RealDataDir().string()); }
 
@@ -98,7 +87,7 @@ TEST(VntviewTool, OptionsNumbersAndMessages) {
 
 TEST(VntviewTool, TextViewShowsTheValuesOfAReturn) {
   TempFolder dir;
-  const fs::path ret = WriteReturn(dir.path(), {{8, "JOHN A"}, {17, "IL"}});
+  const fs::path ret = WriteReturnIn(dir.path(), {{8, "JOHN A"}, {17, "IL"}});
   const testing::Ran r = RunTool(dir.path(), "vntview", DataOption() + " screen 3 --return " + ret.string());
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find(" 4 | Your first name and initial (joint return: JOHN A & MARY B) [JOHN A__________] |"),
@@ -182,7 +171,7 @@ void ExpectCells(const Picture& picture, const std::vector<CellCase>& cases) {
 
 TEST(VntviewTool, PictureOfADataEntryScreenHasItsCellsColours) {
   TempFolder dir;
-  const fs::path ret = WriteReturn(dir.path(), {{8, "JOHN A"}});
+  const fs::path ret = WriteReturnIn(dir.path(), {{8, "JOHN A"}});
   const testing::Ran r =
       RunTool(dir.path(), "vntview", DataOption() + " screen 3 --return " + ret.string() + " --png s.png");
   ASSERT_EQ(r.status, 0) << r.err;
