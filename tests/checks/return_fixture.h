@@ -12,12 +12,10 @@
 #include "checks/check_run.h"
 #include "core/field_params.h"
 #include "core/return_fields.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/return_cases.h"
 
 namespace vantrel::testing {
-
-// FORM.DAT of the build's run folder, opened once for the test program.
-const FieldParamFile& RealFieldTable();
 
 using Messages = std::vector<std::string>;
 

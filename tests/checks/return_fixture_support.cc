@@ -5,15 +5,6 @@
 
 namespace vantrel::testing {
 
-const FieldParamFile& RealFieldTable() {
-  static const FieldParamFile* table = [] {
-    auto* t = new FieldParamFile;
-    t->Open(RealDataDir() / "FORM.DAT");
-    return t;
-  }();
-  return *table;
-}
-
 CheckFixture& CheckFixture::Set(int field, const std::string& text) {
   // Fields are stored left-aligned and padded with blanks to their length.
   std::string padded = text;

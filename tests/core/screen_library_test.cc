@@ -119,13 +119,7 @@ TEST(ScreenHelpers, ContinueDropsKeysTypedAheadButKeepsOnePressedAsTheMessageSho
   TestProgram t;
   t.keys().Ahead("ab");  // typed before the message came
   bool shown = false;
-  t.fake.display.onPresent = [&] {
-    // The user sees the message and presses a key at once.
-    if (!shown && t.Row(25, 1, 25) == "Touch Any Key to Continue") {
-      shown = true;
-      t.keys().Ahead("k");
-    }
-  };
+  t.PressWhenShown(25, "Touch Any Key to Continue", "k", shown);
   Continue(t.p(), "Hello");
   EXPECT_TRUE(shown);
   EXPECT_EQ(t.keys().discarded, 2);

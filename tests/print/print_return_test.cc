@@ -100,13 +100,7 @@ TEST(PrintReturnTest, AKeyPressedAsThePrinterErrorShowsDismissesIt) {
   t.fake.printer.failAfterBytes = 6;
   t.keys().Ahead("\r");  // typed while the job ran
   bool shown = false;
-  t.fake.display.onPresent = [&] {
-    // The user sees the message and presses a key at once.
-    if (!shown && t.Row(24, 1, 41) == "Touch any key to return to the main menu.") {
-      shown = true;
-      t.keys().Ahead("x");
-    }
-  };
+  t.PressWhenShown(24, "Touch any key to return to the main menu.", "x", shown);
   PrintReturn(t.p(), kXmitName);
   EXPECT_TRUE(shown);
   EXPECT_EQ(t.keys().discarded, 1);

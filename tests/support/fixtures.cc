@@ -3,7 +3,6 @@
 
 #include "core/return_fields.h"
 #include "forms/screen_image.h"
-#include "tests/support/run_tool.h"
 
 namespace vantrel::testing {
 
@@ -71,7 +70,25 @@ std::string TestProgram::Row(int row, int from, int to) const {
   return fake.screen.RowText(row, from, to);
 }
 
+void TestProgram::PressWhenShown(int row, const std::string& text, const std::string& key, bool& shown) {
+  fake.display.onPresent = [this, row, text, key, &shown] {
+    if (!shown && Row(row, 1, static_cast<int>(text.size())) == text) {
+      shown = true;
+      keys().Ahead(key);
+    }
+  };
+}
+
 std::filesystem::path RealDataDir() { return VANTREL_TEST_RUN_DIR; }
+
+const FieldParamFile& RealFieldTable() {
+  static const FieldParamFile* table = [] {
+    auto* t = new FieldParamFile;
+    t->Open(RealDataDir() / "FORM.DAT");
+    return t;
+  }();
+  return *table;
+}
 
 void TestProgram::UseRealData() {
   for (const char* f : {"FORM.DAT", "SCREENS.DAT"})

@@ -52,6 +52,10 @@ struct TestProgram {
   Screen& screen() { return fake.screen; }
   // Text of a row (columns from..to) as shown.
   std::string Row(int row, int from = 1, int to = 80) const;
+  // The user seeing `text` come on row `row` (from column 1) and pressing
+  // `key` at once: a key pressed as a message shows, not typed ahead of it.
+  // `shown` turns true then; the key is pressed the first time only.
+  void PressWhenShown(int row, const std::string& text, const std::string& key, bool& shown);
   // Copies the compiled data set (build/run) into the folder and opens it.
   void UseRealData();
   // Starts the program afresh on `files` in place of the real disk (before
@@ -59,7 +63,11 @@ struct TestProgram {
   void UseFiles(FileSystem& files);
 };
 
+// The build's run folder, which holds the compiled data set.
 std::filesystem::path RealDataDir();
+
+// The build's FORM.DAT, opened once for the test program.
+const FieldParamFile& RealFieldTable();
 
 // The build's data files, which a working folder holds.
 inline constexpr const char* kDataSetFiles[] = {"FORM.DAT", "SCREENS.DAT", "8453.dat", "vntguide.doc"};

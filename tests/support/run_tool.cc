@@ -59,13 +59,4 @@ int EndChild(pid_t pid, std::chrono::milliseconds grace) {
   return status;
 }
 
-const FieldParamFile& RealFieldTable() {
-  static FieldParamFile* table = [] {
-    auto* t = new FieldParamFile;
-    t->Open(RealDataDir() / "FORM.DAT");
-    return t;
-  }();
-  return *table;
-}
-
 }  // namespace vantrel::testing

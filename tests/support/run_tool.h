@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/field_params.h"
-
 namespace vantrel::testing {
 
 struct Ran {
@@ -31,8 +29,5 @@ Ran RunTool(const std::filesystem::path& dir, const std::string& tool, const std
 // not ended within `grace`; reaps it either way, so nothing outlives the test.
 // Returns its wait status.
 int EndChild(pid_t pid, std::chrono::milliseconds grace = std::chrono::seconds(20));
-
-// The build's FORM.DAT, opened once.
-const FieldParamFile& RealFieldTable();
 
 }  // namespace vantrel::testing
