@@ -287,7 +287,7 @@ TEST(FormTypeMismatch, NamesTheFormTheReturnSeemsToHold) {
     testing::TempFolder folder;
     std::string reason;
     const bool built =
-        BuildXmitFile(c.asked, ret.Image(), testing::XmitFieldTable(), folder.path() / "12345678.9XT", {}, &reason);
+        BuildXmitFile(c.asked, ret.Image(), testing::RealFieldTable(), folder.path() / "12345678.9XT", {}, &reason);
     EXPECT_EQ(built, c.refusal.empty());
     EXPECT_EQ(reason, c.refusal);
     EXPECT_EQ(std::filesystem::exists(folder.path() / "12345678.9XT"), built);

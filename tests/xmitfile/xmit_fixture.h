@@ -9,18 +9,16 @@
 
 #include "core/field_params.h"
 #include "core/return_fields.h"
+#include "tests/support/fixtures.h"
 #include "xmitfile/build_xmit_file.h"
 
 namespace vantrel::testing {
-
-// FORM.DAT of the build's run folder, opened once for the test program.
-const FieldParamFile& XmitFieldTable();
 
 using XmitValues = std::vector<std::pair<int, std::string>>;
 
 class XmitFixture {
  public:
-  XmitFixture() : image_(XmitFieldTable()) {}
+  XmitFixture() : image_(RealFieldTable()) {}
   explicit XmitFixture(const XmitValues& values) : XmitFixture() { Set(values); }
 
   // Stores `text` left-aligned and padded with blanks to the field's length.

@@ -7,18 +7,9 @@
 
 namespace vantrel::testing {
 
-const FieldParamFile& XmitFieldTable() {
-  static const FieldParamFile* table = [] {
-    auto* t = new FieldParamFile;
-    t->Open(RealDataDir() / "FORM.DAT");
-    return t;
-  }();
-  return *table;
-}
-
 XmitFixture& XmitFixture::Set(int field, const std::string& text) {
   std::string padded = text;
-  padded.resize(static_cast<std::size_t>(XmitFieldTable().Read(field).length), ' ');
+  padded.resize(static_cast<std::size_t>(RealFieldTable().Read(field).length), ' ');
   image_.Write(field, padded);
   return *this;
 }
@@ -31,7 +22,7 @@ XmitFixture& XmitFixture::Set(const XmitValues& values) {
 XmitBuild XmitFixture::Build(int formType, std::vector<std::string>* shown) const {
   XmitProgress progress;
   if (shown) progress.show = [shown](std::string_view t) { shown->emplace_back(t); };
-  return BuildXmitRecords(formType, image_, XmitFieldTable(), progress);
+  return BuildXmitRecords(formType, image_, RealFieldTable(), progress);
 }
 
 std::vector<std::string> XmitFixture::Records(int formType) const {
