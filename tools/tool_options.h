@@ -1,11 +1,20 @@
 // What every command-line tool answers alike: --help prints its usage on
 // standard output and ends with status 0; --version prints "TOOL (Vantrel)
 // 10.1" and ends with status 0; a wrong argument prints the usage on
-// standard error and ends with status 2.
+// standard error and ends with status 2.  And how every tool reads its
+// arguments: the options it knows, each at most once, and the plain words.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantrel::tools {
 
@@ -35,6 +44,52 @@ inline int AnswerHelpOrVersion(int argc, char** argv, std::string_view tool, std
 inline int WrongArguments(std::string_view usage) {
   std::fwrite(usage.data(), 1, usage.size(), stderr);
   return kWrongArguments;
+}
+
+// The arguments of a command line: the options given, and the plain words
+// in order.
+struct ToolArguments {
+  std::vector<std::string> plain;
+  std::map<std::string, std::string, std::less<>> options;  // each given, with its value ("" for a flag)
+
+  bool Has(std::string_view option) const { return options.find(option) != options.end(); }
+  // The value given with `option`; empty when it was not given.
+  std::string Value(std::string_view option) const {
+    const auto it = options.find(option);
+    return it == options.end() ? std::string() : it->second;
+  }
+};
+
+// Reads argv[first] to argv[argc - 1] (after the tool's name, and its
+// command word where it takes one): an option of `withValue` is followed by
+// its value, one of `flags` stands alone, and each is given at most once;
+// any other word beginning with "-" (a lone "-" aside) is an option the tool
+// does not know; the rest are plain words.  Nullopt when a word is wrong.
+inline std::optional<ToolArguments> ReadToolArguments(int argc, char** argv, int first,
+                                                      std::initializer_list<std::string_view> withValue,
+                                                      std::initializer_list<std::string_view> flags = {}) {
+  const auto among = [](std::initializer_list<std::string_view> names, std::string_view word) {
+    return std::find(names.begin(), names.end(), word) != names.end();
+  };
+  ToolArguments a;
+  for (int i = first; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    const bool takesValue = among(withValue, word);
+    if (takesValue || among(flags, word)) {
+      if (a.Has(word) || (takesValue && i + 1 >= argc)) return std::nullopt;
+      a.options.emplace(std::string(word), takesValue ? std::string(argv[++i]) : std::string());
+    } else if (word.size() > 1 && word[0] == '-') {
+      return std::nullopt;
+    } else {
+      a.plain.emplace_back(word);
+    }
+  }
+  return a;
+}
+
+// The folder of a file named on the command line: "." for a bare name.
+inline std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
 }
 
 }  // namespace vantrel::tools

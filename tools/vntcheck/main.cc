@@ -49,28 +49,10 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   if (int answered = vantrel::tools::AnswerHelpOrVersion(argc, argv, "vntcheck", kUsage); answered >= 0)
     return answered;
-  std::string returnFile, formType, dataDir;
-  bool haveData = false;
-  bool advice = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--advice") {
-      if (advice) return Usage();
-      advice = true;
-    } else if (arg == "--data") {
-      if (i + 1 >= argc || haveData) return Usage();
-      dataDir = argv[++i];
-      haveData = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return Usage();  // an option it does not know
-    } else if (returnFile.empty()) {
-      returnFile = arg;
-    } else if (formType.empty()) {
-      formType = arg;
-    } else {
-      return Usage();
-    }
-  }
+  const auto args = vantrel::tools::ReadToolArguments(argc, argv, 1, {"--data"}, {"--advice"});
+  if (!args || args->plain.size() != 2) return Usage();
+  const std::string& returnFile = args->plain[0];
+  const std::string& formType = args->plain[1];
   if (returnFile.empty() || formType.empty()) return Usage();
   if (formType != "0" && formType != "1" && formType != "2")
     return Fail("the form type must be 0 (Form 1040), 1 (Form 1040A) or 2 (Form 1040EZ), not \"" + formType + "\"");
@@ -80,8 +62,8 @@ int main(int argc, char** argv) {
   if (!fs::is_regular_file(returnPath, ec))
     return Fail("cannot use the return file " + returnFile + ": " +
                 (ec ? ec.message() : fs::exists(returnPath) ? "not a regular file" : "No such file or directory"));
-  const fs::path folder = returnPath.parent_path().empty() ? fs::path(".") : returnPath.parent_path();
-  const fs::path data = haveData ? fs::path(dataDir) : folder;
+  const fs::path folder = vantrel::tools::FolderOf(returnPath);
+  const fs::path data = args->Has("--data") ? fs::path(args->Value("--data")) : folder;
 
   vantrel::FieldParamFile table;
   try {
@@ -104,7 +86,7 @@ int main(int argc, char** argv) {
     return Fail("cannot open the return file " + returnFile + ": " + channel.FailReason());
 
   vantrel::CheckOptions options;
-  options.advice = advice;
+  options.advice = args->Has("--advice");
   const vantrel::CheckResult result = vantrel::CheckReturn(table, channel, formType[0] - '0', {}, options);
   channel.Close();
   for (const std::string& message : result.errors) {

@@ -53,22 +53,12 @@ bool ParseNumber(std::string_view text, int& n) {
 }
 
 bool ParseArgs(int argc, char** argv, Args& a) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--job") {
-      if (i + 1 >= argc || a.job != 0 || !ParseNumber(argv[++i], a.job)) return false;
-    } else if (arg == "--last") {
-      if (a.last) return false;
-      a.last = true;
-    } else if (arg == "--list") {
-      if (a.list) return false;
-      a.list = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return false;
-    } else {
-      a.files.emplace_back(arg);
-    }
-  }
+  const auto args = vantrel::tools::ReadToolArguments(argc, argv, 1, {"--job"}, {"--last", "--list"});
+  if (!args) return false;
+  if (args->Has("--job") && !ParseNumber(args->Value("--job"), a.job)) return false;
+  a.files = args->plain;
+  a.last = args->Has("--last");
+  a.list = args->Has("--list");
   if (a.job != 0 && a.last) return false;
   if (a.list) return a.files.size() == 1 && a.job == 0 && !a.last;
   return a.files.size() == 2;

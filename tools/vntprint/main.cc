@@ -103,30 +103,16 @@ struct Args {
 };
 
 bool ParseArgs(int argc, char** argv, Args& a) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    std::string* value = nullptr;
-    bool* have = nullptr;
-    if (arg == "-o") value = &a.out, have = &a.haveOut;
-    if (arg == "--data") value = &a.data, have = &a.haveData;
-    if (arg == "--pdf") value = &a.pdf, have = &a.havePdf;
-    if (value) {
-      if (i + 1 >= argc || *have) return false;
-      *value = argv[++i];
-      *have = true;
-    } else if (!arg.empty() && arg[0] == '-') {
-      return false;
-    } else if (a.xmit.empty()) {
-      a.xmit = arg;
-    } else {
-      return false;
-    }
-  }
-  return !a.xmit.empty();
-}
-
-fs::path FolderOf(const fs::path& file) {
-  return file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  const auto args = tools::ReadToolArguments(argc, argv, 1, {"-o", "--data", "--pdf"});
+  if (!args || args->plain.size() != 1 || args->plain[0].empty()) return false;
+  a.xmit = args->plain[0];
+  a.out = args->Value("-o");
+  a.data = args->Value("--data");
+  a.pdf = args->Value("--pdf");
+  a.haveOut = args->Has("-o");
+  a.haveData = args->Has("--data");
+  a.havePdf = args->Has("--pdf");
+  return true;
 }
 
 // The menu's message of a fault, and under it, on a line of its own, what
@@ -170,7 +156,7 @@ int main(int argc, char** argv) {
     if (split.records.empty() && !split.ok)
       return Fail(a.xmit + " is not a transmission file: " + split.fault);
   }
-  const fs::path folder = FolderOf(xmitPath);
+  const fs::path folder = tools::FolderOf(xmitPath);
   const fs::path data = a.haveData ? fs::path(a.data) : folder;
 
   FieldParamFile table;

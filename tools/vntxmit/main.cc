@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,31 +65,12 @@ int Fail(const std::string& message) {
   return kCannotUse;
 }
 
-fs::path FolderOf(const fs::path& file) {
-  return file.parent_path().empty() ? fs::path(".") : file.parent_path();
-}
+using tools::FolderOf;
+using Args = tools::ToolArguments;
 
-struct Args {
-  std::vector<std::string> plain;
-  std::string out, data;
-  bool haveOut = false, haveData = false;
-};
-
-bool ParseArgs(int argc, char** argv, Args& a) {
-  for (int i = 2; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--data" || arg == "-o") {
-      bool& have = arg == "-o" ? a.haveOut : a.haveData;
-      if (i + 1 >= argc || have) return false;
-      (arg == "-o" ? a.out : a.data) = argv[++i];
-      have = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return false;  // an option it does not know
-    } else {
-      a.plain.emplace_back(arg);
-    }
-  }
-  return true;
+// FORM.DAT's folder: DIR of --data, or the folder of `file`.
+fs::path DataFolder(const Args& a, const fs::path& file) {
+  return a.Has("--data") ? fs::path(a.Value("--data")) : FolderOf(file);
 }
 
 int Build(const Args& a) {
@@ -104,7 +86,7 @@ int Build(const Args& a) {
     return Fail("cannot use the return file " + returnFile + ": " +
                 (ec ? ec.message()
                     : fs::exists(returnPath) ? "not a regular file" : "No such file or directory"));
-  const fs::path data = a.haveData ? fs::path(a.data) : FolderOf(returnPath);
+  const fs::path data = DataFolder(a, returnPath);
   FieldParamFile table;
   try {
     table.Open(data / "FORM.DAT");
@@ -120,8 +102,8 @@ int Build(const Args& a) {
   if (!image.LoadReturn(returnPath, &reason))
     return Fail("cannot use the return file " + returnFile + ": " + reason);
 
-  const fs::path out = a.haveOut ? fs::path(a.out)
-                                 : returnPath.parent_path() / XmitFileName(returnPath.filename().string());
+  const fs::path out = a.Has("-o") ? fs::path(a.Value("-o"))
+                                   : returnPath.parent_path() / XmitFileName(returnPath.filename().string());
   // A return whose name does not end in "RT" could name itself here.
   if (fs::equivalent(out, returnPath, ec))
     return Fail("the transmission file would replace the return file " + returnFile +
@@ -214,13 +196,13 @@ void ShowRecord(const XmitRecord& r, std::size_t number, const xmittool::FieldLa
 }
 
 int Show(const Args& a) {
-  if (a.plain.size() != 1 || a.haveOut) return Usage();
+  if (a.plain.size() != 1 || a.Has("-o")) return Usage();
   const fs::path path = a.plain[0];
   std::string reason;
   std::optional<std::string> bytes = ReadWholeFile(path, &reason, TransmissionFileBound());
   if (!bytes) return Fail("cannot read " + path.string() + ": " + reason);
   xmittool::FieldLabels labels;
-  labels.Load(a.haveData ? fs::path(a.data) : FolderOf(path));
+  labels.Load(DataFolder(a, path));
   std::printf("%s: %zu bytes\n", path.string().c_str(), bytes->size());
   // Each record is listed as it is read; a fault ends the listing after the
   // records before it.
@@ -244,10 +226,10 @@ int Show(const Args& a) {
 int main(int argc, char** argv) {
   if (int answered = tools::AnswerHelpOrVersion(argc, argv, "vntxmit", kUsage); answered >= 0) return answered;
   if (argc < 2) return Usage();
-  Args a;
-  if (!ParseArgs(argc, argv, a)) return Usage();
+  const std::optional<Args> a = tools::ReadToolArguments(argc, argv, 2, {"--data", "-o"});
+  if (!a) return Usage();
   const std::string_view command = argv[1];
-  if (command == "build") return Build(a);
-  if (command == "show") return Show(a);
+  if (command == "build") return Build(*a);
+  if (command == "show") return Show(*a);
   return Usage();
 }
