@@ -143,7 +143,7 @@ TEST(PdfPrinter, TheSettingNamesTheFolderFromTheWorkingFolder) {
   WriteText(dir.path() / "VANTREL.INI", "[printer]\nlpt1 = pdf:printouts\n");
   const PrinterTarget target = ParsePrinterTarget("PDF:printouts", dir.path());
   EXPECT_EQ(target.kind, PrinterTarget::Kind::kPdf);
-  EXPECT_EQ(target.path(), dir.path() / "printouts");
+  EXPECT_EQ(target.path, dir.path() / "printouts");
   EXPECT_EQ(ParsePrinterTarget("pdf:/srv/out", dir.path()).path, fs::path("/srv/out"));
 
   ConfiguredPrinter lpt1(dir.path());
