@@ -126,12 +126,7 @@ bool IsLeftoverTemporary(std::string_view name) {
 }  // namespace
 
 void RemoveLeftoverTemporaries(const std::filesystem::path& dir, FileSystem& files) {
-  std::vector<std::string> names;
-  files.List(dir, names);
-  bool removed = false;
-  for (const std::string& n : names)
-    if (IsLeftoverTemporary(n) && files.Remove(dir / n) == 0) removed = true;
-  if (removed) files.SyncFolder(dir);
+  RemoveNamesIn(files, dir, [](const std::string& n) { return IsLeftoverTemporary(n); });
 }
 
 bool CreateReturn(Program& p, std::string_view name) {

@@ -143,13 +143,7 @@ DetailsResult GetCustomerDetails(Program& p, std::string_view xmitName, Customer
 }
 
 void RemoveStaleCustomerFiles(const std::filesystem::path& dir, FileSystem& files) {
-  std::vector<std::string> names;
-  files.List(dir, names);
-  bool removed = false;
-  for (const std::string& n : names)
-    if (IsCustomerFileName(n) && files.Remove(dir / n) == 0) removed = true;
-  // Gone for good: a power cut does not bring them back.
-  if (removed) files.SyncFolder(dir);
+  RemoveNamesIn(files, dir, IsCustomerFileName);
 }
 
 }  // namespace vantrel

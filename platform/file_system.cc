@@ -120,4 +120,14 @@ std::filesystem::path ContainingFolder(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
+void RemoveNamesIn(FileSystem& files, const std::filesystem::path& folder,
+                   const std::function<bool(const std::string&)>& unwanted) {
+  std::vector<std::string> names;
+  files.List(folder, names);
+  bool removed = false;
+  for (const std::string& n : names)
+    if (unwanted(n) && files.Remove(folder / n) == 0) removed = true;
+  if (removed) files.SyncFolder(folder);
+}
+
 }  // namespace vantrel

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,5 +76,10 @@ FileSystem& SystemFiles();
 
 // The folder of `path` ("." for a bare name), the one SyncFolder takes.
 std::filesystem::path ContainingFolder(const std::filesystem::path& path);
+
+// Removes the names in `folder` that `unwanted` picks, and syncs the folder
+// when one went, so that a power cut does not bring them back.
+void RemoveNamesIn(FileSystem& files, const std::filesystem::path& folder,
+                   const std::function<bool(const std::string&)>& unwanted);
 
 }  // namespace vantrel

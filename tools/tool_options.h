@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -85,11 +84,6 @@ inline std::optional<ToolArguments> ReadToolArguments(int argc, char** argv, int
     }
   }
   return a;
-}
-
-// The folder of a file named on the command line: "." for a bare name.
-inline std::filesystem::path FolderOf(const std::filesystem::path& file) {
-  return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
 }
 
 }  // namespace vantrel::tools

@@ -71,11 +71,5 @@ TEST(ToolArguments, TheCommandWordIsSkipped) {
   EXPECT_FALSE(args->Has("-o"));
 }
 
-TEST(ToolArguments, TheFolderOfAFileNamedAlone) {
-  EXPECT_EQ(tools::FolderOf("12345678.9RT"), std::filesystem::path("."));
-  EXPECT_EQ(tools::FolderOf("returns/12345678.9RT"), std::filesystem::path("returns"));
-  EXPECT_EQ(tools::FolderOf("/12345678.9RT"), std::filesystem::path("/"));
-}
-
 }  // namespace
 }  // namespace vantrel

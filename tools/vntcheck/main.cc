@@ -22,6 +22,7 @@
 #include "core/field_params.h"
 #include "core/return_file.h"
 #include "core/startup_fault.h"
+#include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "tools/file_kind.h"
 #include "tools/tool_options.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
   if (!fs::is_regular_file(returnPath, ec))
     return Fail("cannot use the return file " + returnFile + ": " +
                 (ec ? ec.message() : fs::exists(returnPath) ? "not a regular file" : "No such file or directory"));
-  const fs::path folder = vantrel::tools::FolderOf(returnPath);
+  const fs::path folder = vantrel::ContainingFolder(returnPath);
   const fs::path data = args->Has("--data") ? fs::path(args->Value("--data")) : folder;
 
   vantrel::FieldParamFile table;

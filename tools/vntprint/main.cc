@@ -30,6 +30,7 @@
 #include "core/startup_fault.h"
 #include "forms/page_table.h"
 #include "forms/xmit_record.h"
+#include "platform/file_system.h"
 #include "platform/output_file.h"
 #include "platform/printer.h"
 #include "platform/read_file.h"
@@ -156,7 +157,7 @@ int main(int argc, char** argv) {
     if (split.records.empty() && !split.ok)
       return Fail(a.xmit + " is not a transmission file: " + split.fault);
   }
-  const fs::path folder = tools::FolderOf(xmitPath);
+  const fs::path folder = ContainingFolder(xmitPath);
   const fs::path data = a.haveData ? fs::path(a.data) : folder;
 
   FieldParamFile table;

@@ -36,6 +36,7 @@
 #include "core/startup_fault.h"
 #include "forms/page_table.h"
 #include "forms/xmit_record.h"
+#include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "platform/output_file.h"
 #include "platform/read_file.h"
@@ -65,12 +66,11 @@ int Fail(const std::string& message) {
   return kCannotUse;
 }
 
-using tools::FolderOf;
 using Args = tools::ToolArguments;
 
 // FORM.DAT's folder: DIR of --data, or the folder of `file`.
 fs::path DataFolder(const Args& a, const fs::path& file) {
-  return a.Has("--data") ? fs::path(a.Value("--data")) : FolderOf(file);
+  return a.Has("--data") ? fs::path(a.Value("--data")) : ContainingFolder(file);
 }
 
 int Build(const Args& a) {
@@ -117,9 +117,9 @@ int Build(const Args& a) {
                 ", not a regular file");
   // Not written under a VNT10 working in that folder, and no VNT10 starts
   // there meanwhile.
-  const FolderLock lock(FolderOf(out));
+  const FolderLock lock(ContainingFolder(out));
   if (lock.HeldByAnother())
-    return Fail("cannot write into the folder " + FolderOf(out).string() + ": " + std::string(kFolderInUse));
+    return Fail("cannot write into the folder " + ContainingFolder(out).string() + ": " + std::string(kFolderInUse));
   if (!BuildXmitFile(formType[0] - '0', image, table, out, {}, &reason))
     return Fail("cannot write the transmission file " + out.string() + ": " + reason);
   std::printf("%s\n", out.string().c_str());
