@@ -19,18 +19,11 @@ namespace vantrel {
 namespace {
 
 using testing::CheckFixture;
-using testing::TestProgram;
 
-class ReviewTest : public ::testing::Test {
+class ReviewTest : public testing::NewReturnTest {
  protected:
-  void SetUp() override {
-    t.UseRealData();
-    ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
-  }
-  void TearDown() override { CloseReturn(t.p()); }
   Review Run(int formType) { return ReviewReturn(t.p().fieldParams, t.p().channel, formType); }
   std::string Where(int field) { return PlaceText(PlaceOfField(t.p().fieldParams, t.p().screens, field)); }
-  TestProgram t;
 };
 
 TEST_F(ReviewTest, BlankForm1040ListsItsTenMessagesWithTheirPlaces) {

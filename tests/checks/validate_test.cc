@@ -16,22 +16,14 @@
 namespace vantrel {
 namespace {
 
-using testing::TestProgram;
-
-class ValidateTest : public ::testing::Test {
+class ValidateTest : public testing::NewReturnTest {
  protected:
-  void SetUp() override {
-    t.UseRealData();
-    ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
-  }
-  void TearDown() override { CloseReturn(t.p()); }
   std::string FileField(int n) {
     const FieldParam& f = t.p().fieldParams.Read(n);
     return t.folder.Read("12345678.9RT").substr(f.position - 1, f.length);
   }
   bool ErrorFileExists() { return std::filesystem::exists(t.folder.path() / "12345678.9ER"); }
   PowerCutFiles files;  // a disk for the tests that need one to fail
-  TestProgram t;
 };
 
 TEST_F(ValidateTest, BlankReturnCountsOnRow23AndWritesTheErrorFile) {

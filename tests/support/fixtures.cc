@@ -2,6 +2,7 @@
 #include "tests/support/fixtures.h"
 
 #include "core/return_fields.h"
+#include "core/return_file.h"
 #include "forms/screen_image.h"
 
 namespace vantrel::testing {
@@ -78,6 +79,13 @@ void TestProgram::PressWhenShown(int row, const std::string& text, const std::st
     }
   };
 }
+
+void NewReturnTest::SetUp() {
+  t.UseRealData();
+  ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
+}
+
+void NewReturnTest::TearDown() { CloseReturn(t.p()); }
 
 std::filesystem::path RealDataDir() { return VANTREL_TEST_RUN_DIR; }
 

@@ -63,6 +63,15 @@ struct TestProgram {
   void UseFiles(FileSystem& files);
 };
 
+// A test of the program on the build's data set with a new return,
+// 12345678.9RT, open; the return is closed again after the test.
+class NewReturnTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  TestProgram t;
+};
+
 // The build's run folder, which holds the compiled data set.
 std::filesystem::path RealDataDir();
 
