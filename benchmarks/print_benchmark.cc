@@ -6,6 +6,10 @@
 //                      transmission file to a file printer (appended and
 //                      synced, as LPT1 = a file does), Form 8453 included.
 //                      Real time per job; counters: bytes and records.
+//   PdfPrinterFull1040 the same return printed to the pdf: printer, from the
+//                      start of the job to its PDF synced and renamed into
+//                      place in the folder.  Real time per job; counters:
+//                      pages and PDF bytes.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -37,32 +41,43 @@ struct Folder {
   fs::path path;
 };
 
-void PrintJobFull1040(benchmark::State& state) {
+// A Form 1040 return with every field filled, built into its transmission
+// file in a scratch folder, ready to print.
+struct FullReturn {
+  FullReturn() : image(table) {
+    table.Open(data / "FORM.DAT");
+    screens.Open(data / "SCREENS.DAT", 1);
+    for (int n = 1; n <= table.RecordCount(); ++n) {
+      const FieldParam& f = table.Read(n);
+      if (f.length <= 0 || f.screenName.rfind("HEADER", 0) == 0) continue;
+      image.Write(n, std::string(static_cast<std::size_t>(f.length), '7'));
+    }
+    built = BuildXmitFile(0, image, table, xmit, {}, &reason);
+  }
+  print::PrintSources Sources() const { return {table, screens, image, xmit, data / "8453.dat"}; }
+
   const fs::path data = VANTREL_RUN_DIR;
   Folder folder;
   FieldParamFile table;
-  table.Open(data / "FORM.DAT");
   ScreenLibrary screens;
-  screens.Open(data / "SCREENS.DAT", 1);
-
-  ReturnImage image(table);
-  for (int n = 1; n <= table.RecordCount(); ++n) {
-    const FieldParam& f = table.Read(n);
-    if (f.length <= 0 || f.screenName.rfind("HEADER", 0) == 0) continue;
-    image.Write(n, std::string(static_cast<std::size_t>(f.length), '7'));
-  }
+  ReturnImage image;
   const fs::path xmit = folder.path / "12345678.9XT";
   std::string reason;
-  if (!BuildXmitFile(0, image, table, xmit, {}, &reason)) {
-    state.SkipWithError(reason.c_str());
+  bool built = false;
+};
+
+void PrintJobFull1040(benchmark::State& state) {
+  FullReturn full;
+  if (!full.built) {
+    state.SkipWithError(full.reason.c_str());
     return;
   }
   PrinterTarget target;
   target.kind = PrinterTarget::Kind::kFile;
-  target.path = folder.path / "PRINTER.PRN";
+  target.path = full.folder.path / "PRINTER.PRN";
   std::unique_ptr<Printer> printer = MakePrinter(target);
   print::SilentProgress progress;
-  const print::PrintSources sources{table, screens, image, xmit, data / "8453.dat"};
+  const print::PrintSources sources = full.Sources();
 
   std::uintmax_t bytes = 0;
   for (auto _ : state) {
@@ -77,8 +92,40 @@ void PrintJobFull1040(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["bytes"] = static_cast<double>(bytes);
-  state.counters["xmit_bytes"] = static_cast<double>(fs::file_size(xmit));
+  state.counters["xmit_bytes"] = static_cast<double>(fs::file_size(full.xmit));
 }
 BENCHMARK(PrintJobFull1040)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void PdfPrinterFull1040(benchmark::State& state) {
+  FullReturn full;
+  if (!full.built) {
+    state.SkipWithError(full.reason.c_str());
+    return;
+  }
+  PrinterTarget target;
+  target.kind = PrinterTarget::Kind::kPdf;
+  target.path = full.folder.path / "printouts";
+  std::unique_ptr<Printer> printer = MakePrinter(target);
+  print::SilentProgress progress;
+  const print::PrintSources sources = full.Sources();
+
+  std::uintmax_t pdfBytes = 0;
+  for (auto _ : state) {
+    const print::PrintOutcome outcome = print::RunPrintJob(sources, *printer, progress);
+    if (!outcome.ok()) {
+      state.SkipWithError(outcome.fault ? outcome.fault->detail.c_str() : "the print job stopped");
+      return;
+    }
+    state.PauseTiming();
+    pdfBytes = 0;
+    for (const auto& e : fs::directory_iterator(target.path)) {
+      pdfBytes += fs::file_size(e.path());
+      fs::remove(e.path());
+    }
+    state.ResumeTiming();
+  }
+  state.counters["pdf_bytes"] = static_cast<double>(pdfBytes);
+}
+BENCHMARK(PdfPrinterFull1040)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

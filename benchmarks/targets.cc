@@ -19,7 +19,11 @@ constexpr std::array kTargets = {
   Target{"vntcheck as a process, every field filled", "VntcheckProcess/real_time","real_us",        10000, "us"},
   Target{"Print job of a full Form 1040 return",     "PrintJobFull1040/real_time","real_us",        5000, "us"},
   Target{"vntpdf of a full Form 1040 job",           "VntpdfTool/real_time",     "real_us",       200000, "us"},
+  Target{"pdf: printer, full Form 1040 return to its PDF", "PdfPrinterFull1040/real_time", "real_us", 100000, "us"},
   Target{"BuildXmitFile, every field, file written", "BuildXmitFileFilled/real_time", "real_us",     500, "us"},
+  Target{"One field written and synced, real time",  "FieldWriteWithSync/real_time", "real_us",  20000, "us"},
+  Target{"One key typed in a field, real time",      "FieldEditorTyping/real_time", "us_per_key",   20, "us"},
+  Target{"Leaving a field (write and sync), real",   "FieldEditorTyping/real_time", "us_to_leave", 20000, "us"},
   Target{"SendFile 64 KiB to rx, time against sx",   "XmodemSendFileAgainstSx/iterations:9/manual_time", "ratio", 1.0, "x"},
 };
 // clang-format on

@@ -10,6 +10,7 @@
 #include "core/message_rows.h"
 #include "core/menu_screen.h"
 #include "core/program.h"
+#include "core/return_file.h"
 
 namespace vantrel {
 
@@ -61,6 +62,7 @@ void ScreenReport(Program& p, const std::vector<std::string>& errors) {
 // Sends the report to LPT1; the first failure ends the job.
 PrinterError PrintReport(Program& p, const std::vector<std::string>& errors) {
   Printer& printer = p.io.printer;
+  printer.NameJob("errors-" + RelatedName(p.st.CurrentReturn, ""));
   if (PrinterError e = printer.Open(); e != PrinterError::kNone) return e;
   std::string job = "Errors Encountered for Tax Return File: " + p.st.CurrentReturn + "\r\n";
   job += std::string(79, '=') + "\r\n";

@@ -97,6 +97,7 @@ class GuidePrinter {
   // that cannot be opened or take the first character gets nothing; a
   // failure later stops the job at once.
   GuideOutcome Print() {
+    io_.printer.NameJob("guide");
     if (PrinterError e = io_.printer.Open(); e != PrinterError::kNone)
       return Failed("nothing was printed: " + Describe(e, io_.printer.LastReason()));
     if (PrinterError e = io_.printer.Write(std::string(1, kCancelCondensed)); e != PrinterError::kNone) {

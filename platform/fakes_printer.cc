@@ -5,6 +5,8 @@ namespace vantrel {
 
 PrinterError FakePrinter::Open() {
   ++opens;
+  jobNames.push_back(nextName_);
+  nextName_.clear();
   if (failOpen != PrinterError::kNone) return failOpen;
   open = true;
   jobs.emplace_back();

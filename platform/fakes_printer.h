@@ -15,10 +15,12 @@ class FakePrinter : public Printer {
   PrinterError Write(std::string_view bytes) override;
   PrinterError Close() override;
   std::string LastReason() const override { return failReason; }
+  void NameJob(std::string_view name) override { nextName_ = name; }
 
   // What the printer received: the bytes of all jobs, and of each job.
   std::string printed;
   std::vector<std::string> jobs;
+  std::vector<std::string> jobNames;  // the name each Open was given ("" when none)
   bool open = false;
   int opens = 0;
 
@@ -28,6 +30,9 @@ class FakePrinter : public Printer {
   std::size_t failAfterBytes = 0;  // with failWrite: bytes accepted before it fails
   PrinterError failClose = PrinterError::kNone;
   std::string failReason;
+
+ private:
+  std::string nextName_;
 };
 
 }  // namespace vantrel

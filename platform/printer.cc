@@ -10,11 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
 
 #include "platform/file_system.h"
+#include "platform/pdf_printer.h"
 #include "platform/settings.h"
 
 namespace vantrel {
@@ -260,6 +262,14 @@ class CommandPrinter : public Printer {
   std::string reason_;
 };
 
+// "pdf:FOLDER", the prefix in any case.
+bool IsPdfSetting(std::string_view value) {
+  if (value.size() < kPdfPrinterPrefix.size()) return false;
+  for (std::size_t i = 0; i < kPdfPrinterPrefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(value[i])) != kPdfPrinterPrefix[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::path& workdir) {
@@ -268,6 +278,12 @@ PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::
     t.kind = PrinterTarget::Kind::kCommand;
     std::istringstream words{std::string(value.substr(1))};
     for (std::string w; words >> w;) t.command.push_back(w);
+    return t;
+  }
+  if (IsPdfSetting(value)) {
+    t.kind = PrinterTarget::Kind::kPdf;
+    const std::filesystem::path folder(std::string(value.substr(kPdfPrinterPrefix.size())));
+    t.path = folder.is_absolute() ? folder : workdir / folder;
     return t;
   }
   std::filesystem::path path = value.empty() ? std::filesystem::path(std::string(kDefaultPrinterFile))
@@ -287,8 +303,12 @@ PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::
 
 std::unique_ptr<Printer> MakePrinter(const PrinterTarget& target) {
   if (target.kind == PrinterTarget::Kind::kCommand) return std::make_unique<CommandPrinter>(target.command);
+  if (target.kind == PrinterTarget::Kind::kPdf) return std::make_unique<PdfFolderPrinter>(target.path);
   return std::make_unique<FilePrinter>(target.path, target.kind == PrinterTarget::Kind::kDevice);
 }
+
+PrinterError FilePrinterOpenError(int err) { return OpenError(err, false); }
+PrinterError FilePrinterWriteError(int err) { return WriteError(err, false); }
 
 PrinterError ConfiguredPrinter::Open() {
   Close();
@@ -301,6 +321,8 @@ PrinterError ConfiguredPrinter::Open() {
     return PrinterError::kSettings;
   }
   job_ = MakePrinter(ParsePrinterTarget(value, workdir_));
+  job_->NameJob(name_);
+  name_.clear();
   return job_->Open();
 }
 

@@ -9,6 +9,8 @@
 //   - "|command args...": a command that receives the job on its standard
 //     input (for example "|lp -o raw" for a printer set up in CUPS), split on
 //     blanks and started without a shell.
+//   - "pdf:FOLDER": every job becomes a PDF file of its own in FOLDER
+//     (pdf_printer.h), named after what was printed and when.
 // Without the settings file or the key, LPT1 is the file PRINTER.PRN in the
 // working folder, so printing works on a machine without a printer.
 #pragma once
@@ -53,17 +55,24 @@ class Printer {
   // Words of the system's reason for the last failure ("No space left on
   // device"), for messages beyond the fixed ones; empty when unknown.
   virtual std::string LastReason() const { return {}; }
+  // Names the job that the next Open starts after what it prints
+  // ("12345678.9" for a return, "errors-12345678.9", "guide"), for a
+  // printer that keeps every job under a name of its own.  A printer that
+  // passes the bytes on ignores it.
+  virtual void NameJob(std::string_view name) { (void)name; }
 };
 
 // Where LPT1 goes, read from the value of the lpt1 setting.
 struct PrinterTarget {
-  enum class Kind { kFile, kDevice, kCommand };
+  enum class Kind { kFile, kDevice, kCommand, kPdf };
   Kind kind = Kind::kFile;
-  std::filesystem::path path;         // kFile, kDevice
+  std::filesystem::path path;         // kFile, kDevice; kPdf: the folder
   std::vector<std::string> command;   // kCommand: program and arguments
 };
 
 inline constexpr std::string_view kDefaultPrinterFile = "PRINTER.PRN";
+// The setting's prefix of the pdf: printer, as in "pdf:printouts".
+inline constexpr std::string_view kPdfPrinterPrefix = "pdf:";
 
 // `value` is the lpt1 setting (empty when not set); a relative path is taken
 // from `workdir`.  A path is a device when it names an existing character
@@ -72,6 +81,11 @@ PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::
 
 // The real back-end for a target.
 std::unique_ptr<Printer> MakePrinter(const PrinterTarget& target);
+
+// What a failure of the system on a file printer's file means as a printer
+// error (a full disk is kDiskMedia); the pdf: printer's files fail the same.
+PrinterError FilePrinterOpenError(int err);
+PrinterError FilePrinterWriteError(int err);
 
 // LPT1 of a working folder: reads VANTREL.INI anew at every Open, so a change
 // of the setting takes effect at the next job.  A settings file that cannot
@@ -83,11 +97,13 @@ class ConfiguredPrinter : public Printer {
   PrinterError Write(std::string_view bytes) override;
   PrinterError Close() override;
   std::string LastReason() const override;
+  void NameJob(std::string_view name) override { name_ = name; }
 
  private:
   std::filesystem::path workdir_;
   std::unique_ptr<Printer> job_;
   std::string reason_;
+  std::string name_;  // for the next Open only
 };
 
 }  // namespace vantrel

@@ -167,8 +167,7 @@ class Form8453Printer {
     job_.out.PageBreak();
     for (int r = kLastPage1Record + 1; r <= kTemplateRecords; ++r)
       Send(template_.Record(r) + std::string(1, kCarriageReturn) + std::string(kLineEnd));
-    Send(std::string(1, kFormFeed) + std::string(kLineEnd) + std::string(1, kCancelCondensed) +
-         std::string(kLineEnd));
+    Send(std::string(kJobClosing));
   }
 
  private:

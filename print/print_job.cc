@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "core/return_file.h"
 #include "forms/xmit_record.h"
 #include "print/element_table.h"
 #include "print/form_8453.h"
@@ -43,9 +44,11 @@ class PrintJob {
   PrintOutcome Run() {
     PrintOutcome outcome;
     try {
-      out_.Open();
+      // The job is the return's: named after the ten characters its files
+      // share.
+      out_.Open(RelatedName(src_.xmitFile.filename().string(), ""));
       xt_.Open(src_.xmitFile);
-      out_.Send(std::string(1, kCancelCondensed) + std::string(kLineEnd));
+      out_.Send(kJobOpening);
       xt_.ReadFirst();
       const char type = xt_.Record()[xmitrec::kFormTypeDigit];
       outcome.returnType = type;

@@ -12,7 +12,8 @@ namespace {
 
 }  // namespace
 
-void PrintOutput::Open() {
+void PrintOutput::Open(std::string_view jobName) {
+  printer_.NameJob(jobName);
   if (PrinterError e = printer_.Open(); e != PrinterError::kNone) Stop(e, printer_);
   open_ = true;
 }

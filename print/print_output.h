@@ -18,6 +18,13 @@ inline constexpr char kCondensed = 15;
 inline constexpr char kFormFeed = 12;
 inline constexpr char kCarriageReturn = 13;
 
+// The bytes a print job opens with (cancel condensed print, a line end), and
+// those Form 8453 closes it with (a page break, then the same opening
+// bytes).  Where the opening bytes stand, not after a page break, a new job
+// begins in a printer file that holds many.
+inline constexpr std::string_view kJobOpening = "\x12\r\n";
+inline constexpr std::string_view kJobClosing = "\x0c\r\n\x12\r\n";
+
 // The job's bytes reach the printer in blocks of a few kilobytes rather
 // than a screen or a line at a time; the blocks hold the bytes in the order
 // they were sent, and every byte sent before the job ends reaches the
@@ -25,8 +32,9 @@ inline constexpr char kCarriageReturn = 13;
 class PrintOutput {
  public:
   explicit PrintOutput(Printer& printer) : printer_(printer) {}
-  // Starts the job on the printer; throws PrintStop when it cannot.
-  void Open();
+  // Starts the job on the printer, named after what it prints (see
+  // Printer::NameJob); throws PrintStop when it cannot.
+  void Open(std::string_view jobName);
   // Sends bytes; throws PrintStop with the printer's error number.
   void Send(std::string_view bytes);
   // `PageBreak`: a form feed and a line end, so the next screen starts one

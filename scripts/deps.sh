@@ -5,7 +5,10 @@
 # independent XMODEM peer of the transfer tests), cairo and a monospaced font
 # (vntpdf draws printer jobs as PDF pages, vntview screens as pictures), zlib
 # (vntview packs its pictures) and poppler-utils (the tests read those pages
-# back).
+# back); CUPS, its scheduler and its clients (the printing test runs a
+# private cupsd), without the services and drivers it recommends; dpkg-dev,
+# man-db and lintian (the package test makes the Debian package, reads its
+# manual pages and checks it).
 set -euo pipefail
 
 need=()
@@ -26,11 +29,33 @@ pkg libcairo2-dev || need+=(libcairo2-dev)
 pkg zlib1g-dev || need+=(zlib1g-dev)
 pkg fonts-dejavu-core || need+=(fonts-dejavu-core)
 have pdftotext || need+=(poppler-utils)
+have dpkg-shlibdeps || need+=(dpkg-dev)
+have man || need+=(man-db)
+have lintian || need+=(lintian)
 
-if [ ${#need[@]} -gt 0 ]; then
-  echo "Installing: ${need[*]}"
+# Installed without their recommendations (no printer drivers, no network
+# service discovery daemon).
+lean=()
+pkg cups || lean+=(cups)
+pkg cups-client || lean+=(cups-client)
+
+if [ ${#need[@]} -gt 0 ] || [ ${#lean[@]} -gt 0 ]; then
+  echo "Installing: ${need[*]} ${lean[*]}"
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}"
+  if [ ${#need[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}"
+  fi
+  if [ ${#lean[@]} -gt 0 ]; then
+    # The packages' own services are not started: the tests start their own
+    # cupsd on a private configuration.  A policy already in place is kept.
+    policy=/usr/sbin/policy-rc.d
+    if [ ! -e "$policy" ]; then
+      printf '#!/bin/sh\nexit 101\n' | $SUDO tee "$policy" >/dev/null
+      $SUDO chmod 755 "$policy"
+      trap '$SUDO rm -f "$policy"' EXIT
+    fi
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${lean[@]}"
+  fi
 fi

@@ -57,6 +57,16 @@ TEST(ErrorFile, AFailureGivesTheReasonAndKeepsTheOldFile) {
   EXPECT_EQ(files, 1);
 }
 
+TEST(ErrorFile, ALinkPlantedWhereOlderVersionsWroteFirstIsNotFollowed) {
+  TempFolder dir;
+  dir.Write("victim", "someone else's file");
+  std::filesystem::create_symlink(dir.path() / "victim", dir.path() / "12345678.9ER.new");
+  std::string reason;
+  ASSERT_TRUE(WriteErrorFile(dir.path() / "12345678.9ER", {"Missing City."}, &reason)) << reason;
+  EXPECT_EQ(dir.Read("victim"), "someone else's file");
+  EXPECT_EQ(dir.Read("12345678.9ER"), "Missing City.\r\n");
+}
+
 class ErrorReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -123,6 +133,7 @@ TEST_F(ErrorReportTest, PrinterReportPrintsEveryMessageAndDeletesTheFile) {
   expected += "\f";
   ASSERT_EQ(t.fake.printer.jobs.size(), 1u);
   EXPECT_EQ(t.fake.printer.jobs[0], expected);
+  EXPECT_EQ(t.fake.printer.jobNames, std::vector<std::string>{"errors-12345678.9"});
   EXPECT_FALSE(t.fake.printer.open);
   EXPECT_FALSE(ErrorFileKept());
 }

@@ -111,6 +111,28 @@ TEST_F(Guideprt, PrintsTheShippedGuidePageByPage) {
   EXPECT_TRUE(std::regex_search(page2, std::regex(R"(VANTREL USER'S GUIDE +Page: +2\n)"))) << page2;
 }
 
+TEST_F(Guideprt, ThePdfPrinterFilesTheGuideAsAPdfNamedGuide) {
+  UsePrinter("pdf:out");
+  auto s = Start();
+  ASSERT_TRUE(s->WaitForRow(25, "Press <ESCAPE> to quit or any other key to start printing."));
+  s->Type(" ");
+  ASSERT_TRUE(s->WaitFor("guideprt-exit=0"));
+  std::vector<fs::path> pdfs;
+  for (const auto& e : fs::directory_iterator(folder.path() / "out")) pdfs.push_back(e.path());
+  ASSERT_EQ(pdfs.size(), 1u);
+  EXPECT_TRUE(std::regex_match(pdfs[0].filename().string(), std::regex(R"(guide-\d{8}-\d{6}\.pdf)")))
+      << pdfs[0];
+  // One page a page of the guide: 55 lines of it on each.
+  std::vector<std::string> lines = Split(ReadFile(folder.path() / "vntguide.doc"), "\r\n");
+  lines.pop_back();
+  const std::string info = Capture("pdfinfo '" + pdfs[0].string() + "'");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))")));
+  EXPECT_EQ(std::stoul(m[1]), (lines.size() + 54) / 55);
+  const std::string page1 = Capture("pdftotext -layout -f 1 -l 1 '" + pdfs[0].string() + "' -");
+  EXPECT_TRUE(std::regex_search(page1, std::regex(R"(VANTREL USER'S GUIDE +Page: +1\n)"))) << page1;
+}
+
 TEST_F(Guideprt, EscapeAtThePromptPrintsNothing) {
   UsePrinter("GUIDE.PRN");
   auto s = Start();

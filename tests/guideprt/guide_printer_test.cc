@@ -130,6 +130,7 @@ TEST(GuidePrinter, PrintsTheGuideAsPagesOfAtMost55Lines) {
     const GuideOutcome out = rig.Print(c.guide);
     EXPECT_EQ(out.exitCode, 0) << out.report;
     EXPECT_EQ(rig.printer.jobs.size(), 1u);
+    EXPECT_EQ(rig.printer.jobNames, std::vector<std::string>{"guide"});
     EXPECT_FALSE(rig.printer.open);
     EXPECT_EQ(rig.printer.printed, Job(c.pages));
   }

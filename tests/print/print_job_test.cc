@@ -54,6 +54,8 @@ TEST(PrintJobTest, Form1040ReturnPrintsItsScreensWithTheValuesAtTheirPlaces) {
                                       "Printing Form 8453 Page 2"}));
   EXPECT_FALSE(bench.printer.open);
   EXPECT_EQ(bench.printer.jobs.size(), 1u);
+  // The job is named after the return, for a printer that files jobs by name.
+  EXPECT_EQ(bench.printer.jobNames, std::vector<std::string>{"12345678.9"});
 }
 
 TEST(PrintJobTest, UnknownReturnTypePrintsOnlyTheOpeningCode) {

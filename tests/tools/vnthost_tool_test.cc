@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -294,6 +296,18 @@ TEST(HostSimulatorTest, WholeCallSavesBothFilesByteForByte) {
   EXPECT_EQ(host.exitStatus, 0);
   EXPECT_EQ(FileText(save / "12345678.9XT"), Padded(xt));
   EXPECT_EQ(FileText(save / "12345678.9CL"), Padded(cl));
+  // They hold a return and a card number, and their names an SSN: for
+  // their owner's eyes only, in the folder the simulator made.
+  struct Private {
+    fs::path path;
+    unsigned mode;
+  };
+  for (const Private& f : {Private{save, 0700}, Private{save / "12345678.9XT", 0600},
+                           Private{save / "12345678.9CL", 0600}}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(f.path.c_str(), &st), 0) << f.path;
+    EXPECT_EQ(st.st_mode & 0777, f.mode) << f.path;
+  }
   EXPECT_NE(report.find("transfer 1 \"12345678.9XT\": saved as " + (save / "12345678.9XT").string() + ", 384 bytes"),
             std::string::npos)
       << report;

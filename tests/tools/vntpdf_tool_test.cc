@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -16,13 +17,21 @@
 #include <string>
 #include <vector>
 
+#include "core/field_params.h"
+#include "core/return_fields.h"
+#include "core/screen_library.h"
 #include "platform/cp437.h"
+#include "platform/fakes_printer.h"
+#include "print/print_job.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/run_tool.h"
+#include "xmitfile/build_xmit_file.h"
 
 namespace vantrel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Quote;
 using testing::TempFolder;
 
 // The sheet as vntpdf lays it out: an 8-inch line 18 points from the left
@@ -184,6 +193,13 @@ TEST_F(Vntpdf, JobsComeOutOnPaperAsThePrinterPutsThem) {
       {"Form 8453 page 2 lines end in CR CR LF", "\x0f\r\n" + D136 + "\r\r\n" + E136 + "\r\r\n", 1, 1,
        true, {"02|" + D136, "03|" + E136}},
       {"an empty job is one blank sheet", "", 1, 1, false, {}},
+      {"the opening codes and the first form feed put out no page",
+       "\x12\r\n\x0c\r\nP1\x0c\r\nP2\x0c\r\n", 2, 1, false, {"02|P1"}},
+      {"blank lines before the first form feed put out no page either",
+       Times(70, '\n') + "\x0c\r\nP1", 1, 1, false, {"02|P1"}},
+      {"a blank sheet after the first printed one is a page", "\x12\r\n\x0c\r\nP1\x0c\x0c\r\nP3", 3,
+       3, false, {"02|P3"}},
+      {"a job of nothing but a form feed is one blank sheet", "\x12\r\n\x0c\r\n", 1, 1, false, {}},
   };
   for (const PaperCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -343,6 +359,7 @@ struct FailureCase {
 
 TEST_F(Vntpdf, FailuresAreReportedAndLeaveNoPdf) {
   folder.Write("job.prn", "A\r\n");
+  folder.Write("empty.prn", "");
   fs::create_directory(folder.path() / "adir");
   const std::vector<FailureCase> cases = {
       {"no arguments", "", 2, "usage: vntpdf JOBFILE OUT.pdf"},
@@ -353,6 +370,15 @@ TEST_F(Vntpdf, FailuresAreReportedAndLeaveNoPdf) {
       {"an output folder that does not exist", "{F}/job.prn {F}/no/out.pdf", 1,
        "vntpdf: {F}/no/out.pdf: No such file or directory"},
       {"output onto a folder", "{F}/job.prn {F}/adir", 1, "vntpdf: {F}/adir: Is a directory"},
+      {"a job number that is no number", "{F}/job.prn {F}/out.pdf --job x", 2, "usage: vntpdf"},
+      {"job number 0", "{F}/job.prn {F}/out.pdf --job 0", 2, "usage: vntpdf"},
+      {"--job without its number", "{F}/job.prn {F}/out.pdf --job", 2, "usage: vntpdf"},
+      {"--job and --last together", "{F}/job.prn {F}/out.pdf --job 1 --last", 2, "usage: vntpdf"},
+      {"--list with an output", "{F}/job.prn {F}/out.pdf --list", 2, "usage: vntpdf"},
+      {"an unknown option", "{F}/job.prn {F}/out.pdf --all", 2, "usage: vntpdf"},
+      {"a job the file does not hold", "{F}/job.prn {F}/out.pdf --job 2", 1,
+       "vntpdf: {F}/job.prn holds 1 job; there is no job 2"},
+      {"--last of an empty file", "{F}/empty.prn {F}/out.pdf --last", 1, "vntpdf: {F}/empty.prn holds no job"},
   };
   auto fill = [&](std::string s) {
     for (std::size_t at; (at = s.find("{F}")) != std::string::npos;) s.replace(at, 3, folder.path().string());
@@ -365,6 +391,90 @@ TEST_F(Vntpdf, FailuresAreReportedAndLeaveNoPdf) {
     EXPECT_NE(r.out.find(fill(c.message)), std::string::npos) << r.out;
     EXPECT_FALSE(fs::exists(folder.path() / "out.pdf"));
   }
+}
+
+// A return printed by the print engine: the job's bytes as LPT1 gets them.
+std::string PrintedReturn(const TempFolder& folder, const std::string& name,
+                          const std::vector<std::pair<int, std::string>>& values) {
+  const FieldParamFile& table = testing::RealFieldTable();
+  ReturnImage image(table);
+  for (const auto& [n, text] : values) {
+    std::string padded = text;
+    padded.resize(static_cast<std::size_t>(table.Read(n).length), ' ');
+    image.Write(n, padded);
+  }
+  const fs::path xmit = folder.path() / (name + "XT");
+  std::string reason;
+  EXPECT_TRUE(BuildXmitFile(0, image, table, xmit, {}, &reason)) << reason;
+  ScreenLibrary screens;
+  screens.Open(testing::RealDataDir() / "SCREENS.DAT", 1);
+  FakePrinter printer;
+  print::SilentProgress progress;
+  const print::PrintSources sources{table, screens, image, xmit, testing::RealDataDir() / "8453.dat"};
+  EXPECT_TRUE(print::RunPrintJob(sources, printer, progress).ok());
+  return printer.printed;
+}
+
+// The sheets the print engine ends with a form feed: every form feed of the
+// job but the one that opens it.
+int EngineSheets(const std::string& job) { return static_cast<int>(std::count(job.begin(), job.end(), '\x0c')) - 1; }
+
+TEST_F(Vntpdf, OneJobOfAPrinterFileThatHoldsThree) {
+  // Two returns, the first printed again after the second, appended to one
+  // file as a file printer keeps them.
+  const std::string john = PrintedReturn(folder, "12345678.9", {{8, "JOHN"}, {9, "PUBLIC"}, {11, "123456789"},
+                                                               {27, "1"}, {104, "30000"}, {4875, "100 SH XYZ"},
+                                                               {2992, "ACME"}, {3009, "250"}});
+  const std::string mary = PrintedReturn(folder, "98765432.1", {{8, "MARY"}, {9, "SMITH"}, {11, "987654321"},
+                                                               {27, "1"}});
+  ASSERT_GT(EngineSheets(john), EngineSheets(mary));
+  folder.Write("PRINTER.PRN", john + mary + john);
+  const std::string file = (folder.path() / "PRINTER.PRN").string();
+
+  const testing::Ran list = testing::RunTool(folder.path(), "vntpdf", Quote(file) + " --list");
+  ASSERT_EQ(list.status, 0) << list.err;
+  std::istringstream lines(list.out);
+  std::vector<std::string> listed;
+  for (std::string line; std::getline(lines, line);) listed.push_back(line);
+  ASSERT_EQ(listed.size(), 3u) << list.out;
+  const std::regex entry(R"((\d+): (\d+) pages: (.*))");
+  std::vector<std::string> firstLines;
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    SCOPED_TRACE(listed[i]);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(listed[i], m, entry));
+    EXPECT_EQ(std::stoi(m[1]), static_cast<int>(i + 1));
+    EXPECT_EQ(std::stoi(m[2]), EngineSheets(i == 1 ? mary : john));
+    firstLines.push_back(m[3]);
+  }
+  // The first line is the form's title line on every return.
+  EXPECT_FALSE(firstLines[0].empty());
+  EXPECT_EQ(firstLines[0], firstLines[1]);
+  EXPECT_EQ(firstLines[0], firstLines[2]);
+
+  struct Pick {
+    const char* option;
+    const std::string* job;
+    const char* name;  // on its first page: no blank sheet comes before it
+  };
+  const Pick picks[] = {{"--job 1", &john, "JOHN"}, {"--job 2", &mary, "MARY"}, {"--last", &john, "JOHN"}};
+  for (const Pick& p : picks) {
+    SCOPED_TRACE(p.option);
+    const fs::path pdf = folder.path() / "one.pdf";
+    const testing::Ran r =
+        testing::RunTool(folder.path(), "vntpdf", Quote(file) + " " + Quote(pdf.string()) + " " + p.option);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const int pages = EngineSheets(*p.job);
+    EXPECT_EQ(r.out, pdf.string() + ": " + std::to_string(pages) + " pages\n");
+    EXPECT_EQ(Pages(pdf), pages);
+    const Ran first = RunCommand("pdftotext -f 1 -l 1 '" + pdf.string() + "' -");
+    EXPECT_NE(first.out.find(p.name), std::string::npos) << first.out;
+  }
+  const testing::Ran none =
+      testing::RunTool(folder.path(), "vntpdf", Quote(file) + " " + Quote((folder.path() / "x.pdf").string()) + " --job 4");
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "vntpdf: " + file + " holds 3 jobs; there is no job 4\n");
+  EXPECT_FALSE(fs::exists(folder.path() / "x.pdf"));
 }
 
 }  // namespace

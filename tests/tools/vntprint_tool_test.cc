@@ -82,8 +82,10 @@ TEST(VntprintTool, PrintsABuiltReturnToAFileAndAsAPdf) {
 
   Ran info = Shell(dir, "pdfinfo job.pdf");
   ASSERT_EQ(info.status, 0) << info.err;
-  EXPECT_NE(info.out.find("Pages:           9\n"), std::string::npos) << info.out;
-  Ran text = Shell(dir, "pdftotext -f 2 -l 2 job.pdf -");
+  // The first form feed only sets the paper to the top of a sheet: eight
+  // pages, the first of them Form 1040 page 1.
+  EXPECT_NE(info.out.find("Pages:           8\n"), std::string::npos) << info.out;
+  Ran text = Shell(dir, "pdftotext -f 1 -l 1 job.pdf -");
   EXPECT_NE(text.out.find("JOHN"), std::string::npos);
   EXPECT_NE(text.out.find("123456789"), std::string::npos);
 }

@@ -48,7 +48,7 @@ constexpr const char* kPictureCode[] = {
     "tools/vntview/screen_picture.cc",
     "tools/vntview/palette_png.cc",
     "tools/vntview/text_palette.h",
-    "tools/vntpdf/box_lines.cc",
+    "platform/box_lines.cc",
 };
 
 constexpr const char* kRecordHeading =

@@ -14,8 +14,10 @@
 // by form and screen (1040-1.png, sched-b-2.png, w2-1.png).
 //
 // DIR is the folder holding FORM.DAT and SCREENS.DAT: the current folder when
-// it has them, else the build's working folder.  Exit status: 0 done, 1 the
-// files cannot be used or the number names nothing, 2 a wrong argument.
+// it has them, else the data files installed with the program
+// (platform/installed_data.h), else the build's working folder.  Exit
+// status: 0 done, 1 the files cannot be used or the number names nothing, 2
+// a wrong argument.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +29,7 @@
 #include "core/startup_fault.h"
 #include "forms/screen_image.h"
 #include "platform/cp437.h"
+#include "platform/installed_data.h"
 #include "tools/vntview/entry_screens.h"
 #include "tools/vntview/program_drawing.h"
 #include "tools/vntview/screen_picture.h"
@@ -51,7 +54,8 @@ constexpr const char* kUsage =
     "  field N   the FORM.DAT record of field N\n"
     "  menu      the main menu\n"
     "  --data DIR     the folder of FORM.DAT and SCREENS.DAT (default: the current\n"
-    "                 folder when it has them, else the build's working folder)\n"
+    "                 folder when it has them, else those installed with vntview,\n"
+    "                 else the build's working folder)\n"
     "  --return FILE  the fields hold the values of this return file\n";
 
 int WrongArgument(const std::string& message = {}) {
@@ -183,7 +187,9 @@ int Run(const Options& o) {
     if (!fs::is_directory(dir, ec))
       return Cannot(*o.data + ": " + (fs::exists(dir, ec) ? "not a folder" : "no such folder"));
   } else {
-    dir = fs::exists("FORM.DAT", ec) ? fs::path(".") : fs::path(VANTREL_RUN_DIR);
+    // The current folder's data files, else those installed with the
+    // program, else the build's.
+    dir = fs::exists("FORM.DAT", ec) ? fs::path(".") : InstalledDataFolder().value_or(VANTREL_RUN_DIR);
   }
   std::optional<ProgramDrawing> drawing;
   try {

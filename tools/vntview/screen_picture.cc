@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/cp437.h"
-#include "tools/vntpdf/box_lines.h"
+#include "platform/box_lines.h"
 
 namespace vantrel {
 namespace {

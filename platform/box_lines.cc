@@ -1,8 +1,10 @@
 // The box and line characters as strokes.  See box_lines.h.
-#include "tools/vntpdf/box_lines.h"
+#include "platform/box_lines.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 namespace vantrel {
 namespace {
@@ -116,6 +118,43 @@ int BoxStrokes(const BoxArms& arms, double halfWidth, double halfHeight, double 
   addArm(arms.left, kLeft, arms.right, arms.up, kUp, arms.down, halfWidth);
   addArm(arms.right, kRight, arms.left, arms.up, kUp, arms.down, halfWidth);
   return n;
+}
+
+std::vector<Stroke> JoinStrokes(std::vector<Stroke> strokes) {
+  // Positions closer than this are the same (the strokes come from sums of
+  // the same few sizes, so equal places differ by rounding at most).
+  constexpr double kSame = 1e-6;
+  std::vector<Stroke> across, down, out;
+  for (Stroke s : strokes) {
+    if (std::abs(s.y1 - s.y2) < kSame) {
+      if (s.x1 > s.x2) std::swap(s.x1, s.x2);
+      across.push_back(s);
+    } else if (std::abs(s.x1 - s.x2) < kSame) {
+      if (s.y1 > s.y2) std::swap(s.y1, s.y2);
+      down.push_back(s);
+    } else {
+      out.push_back(s);
+    }
+  }
+  // Sorted by their line, then by where they begin; a stroke that begins at
+  // or before the end of the one before continues it.
+  auto join = [&](std::vector<Stroke>& v, double Stroke::*line, double Stroke::*from, double Stroke::*to) {
+    std::sort(v.begin(), v.end(), [&](const Stroke& a, const Stroke& b) {
+      if (std::abs(a.*line - b.*line) >= kSame) return a.*line < b.*line;
+      return a.*from < b.*from;
+    });
+    for (std::size_t i = 0; i < v.size();) {
+      Stroke run = v[i];
+      std::size_t j = i + 1;
+      for (; j < v.size() && std::abs(v[j].*line - run.*line) < kSame && v[j].*from <= run.*to + kSame; ++j)
+        run.*to = std::max(run.*to, v[j].*to);
+      out.push_back(run);
+      i = j;
+    }
+  };
+  join(across, &Stroke::y1, &Stroke::x1, &Stroke::x2);
+  join(down, &Stroke::x1, &Stroke::y1, &Stroke::y2);
+  return out;
 }
 
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace vantrel {
 
@@ -30,5 +31,11 @@ struct Stroke {
 // lines of a double arm lie `gap` on each side of the middle.  Writes at most
 // 8 strokes into `out` and returns how many.
 int BoxStrokes(const BoxArms& arms, double halfWidth, double halfHeight, double gap, Stroke out[8]);
+
+// The same ink in fewer strokes: horizontal strokes on one line and
+// vertical strokes on one column that touch or overlap become one stroke
+// each (a rule of 80 characters is one line, not 80).  Slanted strokes are
+// kept as they are.  The order of the result is not that of `strokes`.
+std::vector<Stroke> JoinStrokes(std::vector<Stroke> strokes);
 
 }  // namespace vantrel
