@@ -21,7 +21,8 @@
 // transfer measures rx's alarm, not the sender: it is stopped at its first
 // "Retry" line, counted (stalled) and made again.  Counters:
 // us_per_block_sendfile and us_per_block_sx (medians), ratio (the median of
-// each pair's SendFile over sx), fixed_ms, stalled.
+// each pair's SendFile over sx), fixed_ms, stalled, failed (transfers rx
+// did not keep, made again too).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -145,6 +146,7 @@ struct Transfer {
   double seconds = 0;
   bool kept = false;     // rx kept the whole file
   bool stalled = false;  // rx wrote a "Retry" line
+  std::string said;      // rx's last message, for a transfer that failed
 };
 
 // rx on the line's master side, its messages in a file of the folder.
@@ -178,6 +180,13 @@ class Receiver {
     text << in.rdbuf();
     t.stalled = watch_->Seen() || text.str().find(kRetry) != std::string::npos;
     t.kept = status == 0;
+    if (!t.kept) {
+      std::string said = text.str();
+      std::replace(said.begin(), said.end(), '\r', '\n');
+      while (!said.empty() && said.back() == '\n') said.pop_back();
+      t.said = "rx exit status " + (status ? std::to_string(*status) : std::string("none (stopped)")) + ": " +
+               said.substr(said.rfind('\n') == std::string::npos ? 0 : said.rfind('\n') + 1);
+    }
     return t;
   }
 
@@ -232,9 +241,12 @@ double Median(std::vector<double> v) {
 void XmodemSendFileAgainstSx(benchmark::State& state) {
   Folder folder;
   const fs::path large = folder.path / "large.bin", small = folder.path / "small.bin";
-  int run = 0, stalled = 0;
+  int run = 0, stalled = 0, failures = 0;
+  std::string failure;  // why the last transfer that went wrong did
   bool failed = false;
-  // Seconds of a transfer that did not stall, made again while it does.
+  // Seconds of a transfer that neither stalled nor failed, made again while
+  // it does (a failed one too: rx may have lost what a stall would have
+  // brought back); after kTries the benchmark gives up.
   auto clean = [&](bool ours, const fs::path& file) {
     for (int k = 0; k < kTries && !failed; ++k) {
       const std::string name = (ours ? "ours" : "sx") + std::to_string(++run);
@@ -242,7 +254,8 @@ void XmodemSendFileAgainstSx(benchmark::State& state) {
       if (t.stalled) {
         ++stalled;
       } else if (!t.kept) {
-        failed = true;
+        ++failures;
+        failure = (ours ? "SendFile to rx: " : "sx to rx: ") + t.said;
       } else {
         return t.seconds;
       }
@@ -266,7 +279,9 @@ void XmodemSendFileAgainstSx(benchmark::State& state) {
     state.SetIterationTime(Median(ours));
   }
   if (failed) {
-    state.SkipWithError("rx did not accept a file, or stalled every time");
+    state.SkipWithError(("no transfer in " + std::to_string(kTries) + " tries; last failure: " +
+                         (failure.empty() ? std::string("none, every one stalled") : failure))
+                            .c_str());
     return;
   }
   constexpr double kBlocks = static_cast<double>(kLargeBytes / xmodem::kDataBytes - 1);
@@ -278,6 +293,7 @@ void XmodemSendFileAgainstSx(benchmark::State& state) {
   state.counters["fixed_ms"] = oursFixed * 1e3;
   state.counters["fixed_sx_ms"] = theirsFixed * 1e3;
   state.counters["stalled"] = stalled;
+  state.counters["failed"] = failures;
   state.SetBytesProcessed(static_cast<std::int64_t>(kLargeBytes * ours.size()));
 }
 BENCHMARK(XmodemSendFileAgainstSx)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
