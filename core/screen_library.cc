@@ -115,9 +115,10 @@ void Continue(Program& p, std::string_view message) {
   Colour(p, 7, 0);
   // Only a key pressed once the message is on the screen dismisses it: keys
   // typed ahead before it appeared are dropped, or a quick typist would
-  // never see why a character was refused.
-  p.io.display.Present(p.io.screen);
+  // never see why a character was refused.  They are dropped before the
+  // message is shown, so that a key pressed as soon as it shows is kept.
   p.io.keyboard.DiscardTypeAhead();
+  p.io.display.Present(p.io.screen);
   WaitKey(p);
   PrintAt(p, 24, 1, Blanks(message.size() + 1));
   PrintAt(p, 25, 1, Blanks(30));

@@ -5,6 +5,7 @@
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/edit_field.h"
+#include "entry/next_field_hint.h"
 
 namespace vantrel {
 
@@ -39,11 +40,16 @@ void OBTAIN(Program& p, int s) {
   st.entry.CurrentField = first(s);
   for (;;) {
     if (first(s) > 0) {
+      const int left = st.entry.CurrentField;
       EditField(p, st.entry.CurrentField);
+      const int move = st.entry.FieldMove;
       st.entry.CurrentField += st.entry.FieldMove;
       st.entry.FieldMove = 0;
       if (st.entry.CurrentField < first(s)) st.entry.CurrentField = last(s);
       if (st.entry.CurrentField > last(s)) st.entry.CurrentField = first(s);
+      // A move to the next field that goes up the screen is told on row 23
+      // (the wrap from the last field to the first is the screen's end).
+      if (move == 1 && st.entry.CurrentField == left + 1) ShowNextFieldHint(p, s, left, st.entry.CurrentField);
     } else {
       // A screen without fields waits for Page Up, Page Down or Escape.
       for (;;) {

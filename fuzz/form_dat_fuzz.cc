@@ -1,6 +1,6 @@
-// FORM.DAT and the form list built from it: any file is either refused at
-// open with a message, or read record by record and turned into a form list
-// of at most 35 cells.
+// FORM.DAT and the form list built from it: any file is either refused with
+// a message (at open, or when its form list would need more than 35 cells),
+// or read record by record and turned into a form list of at most 35 cells.
 #include <cstdint>
 
 #include "core/field_params.h"
@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int n = 0; n <= p.fieldParams.RecordCount() + 1; ++n) (void)ReadFieldParam(p, n);
     LoadFormList(p);
     if (p.st.FormCount + p.st.FormPad > 35) __builtin_trap();
-  } catch (const StartupFault&) {
+  } catch (const StartupFault& fault) {
+    if (*fault.what() == '\0') __builtin_trap();
   }
   return 0;
 }

@@ -88,5 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // the fuzzer's own end of a call that went on
   }
   if (std::filesystem::exists(dir / "12345678.9CL")) __builtin_trap();
+  if (fake.serial.open) __builtin_trap();
   return 0;
 }

@@ -1,7 +1,7 @@
 // A transmission file of any bytes under the print engine, on the real data
-// set: the job prints or stops through its error handler, nothing else; and
-// a Form 8453 template of any bytes (the second half of the input) prints or
-// stops the same way.
+// set: the job prints, or stops with a fault that its error handler has a
+// message for, and closes the printer either way; and a Form 8453 template
+// of any bytes (the second half of the input) prints or stops the same way.
 #include <cstdint>
 
 #include "core/return_fields.h"
@@ -9,6 +9,7 @@
 #include "fuzz/support.h"
 #include "platform/fakes_printer.h"
 #include "print/print_job.h"
+#include "print/print_return.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantrel;
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakePrinter printer;
   print::SilentProgress progress;
   const print::PrintSources sources{table, *screens, blank, xt, form8453};
-  (void)print::RunPrintJob(sources, printer, progress);
+  const print::PrintOutcome outcome = print::RunPrintJob(sources, printer, progress);
   if (printer.open) __builtin_trap();  // every way out closes the printer
+  if (outcome.fault && print::PrintErrorMessage(outcome.fault->number).text.empty()) __builtin_trap();
   return 0;
 }

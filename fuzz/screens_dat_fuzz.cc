@@ -1,5 +1,6 @@
 // SCREENS.DAT: any file is refused at open with a message or gives whole
-// 1760-byte records, shown on the screen without leaving it.
+// 1760-byte records, each shown on rows 1 to 22 without reaching the rows
+// below the picture.
 #include <cstdint>
 
 #include "core/program.h"
@@ -18,8 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int r = 0; r <= p.screens.RecordCount() + 1 && r < 8; ++r) {
       if (p.screens.Read(r).size() != 1760) __builtin_trap();
       ShowScreen(p, r);
+      for (int row = 23; row <= Screen::kRows; ++row)
+        if (machine.screen.RowText(row).find_first_not_of(' ') != std::string::npos) __builtin_trap();
     }
-  } catch (const StartupFault&) {
+  } catch (const StartupFault& fault) {
+    if (*fault.what() == '\0') __builtin_trap();
   }
   return 0;
 }

@@ -8,13 +8,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vantrel;
   try {
-    const Settings s = Settings::Parse(fuzz::AsText(data, size), "VANTREL.INI");
+    const std::string_view text = fuzz::AsText(data, size);
+    const Settings s = Settings::Parse(text, "VANTREL.INI");
     for (auto key : {"lpt1", "com1", "com2", "host_number", "host_login1", "host_login2"})
       for (auto section : {"printer", "ports", "modem"}) {
         auto v = s.Get(section, key);
-        if (v && v->size() > size) __builtin_trap();
+        if (v && text.find(*v) == std::string_view::npos) __builtin_trap();
       }
-  } catch (const SettingsError&) {
+  } catch (const SettingsError& fault) {
+    if (*fault.what() == '\0') __builtin_trap();
   }
   return 0;
 }

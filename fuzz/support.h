@@ -16,7 +16,8 @@ const FieldParamFile& RealFieldParams();
 // The build's run folder (FORM.DAT, SCREENS.DAT, 8453.dat).
 std::filesystem::path RunDir();
 
-// Writes `bytes` to this process's scratch file and returns its path.
+// Writes `bytes` to this process's scratch file and returns its path.  The
+// scratch folder goes when the process ends.
 std::filesystem::path ScratchFile(std::string_view bytes, std::string_view name = "input");
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {

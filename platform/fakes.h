@@ -19,8 +19,13 @@ namespace vantrel {
 
 class CountingDisplay : public Display {
  public:
-  void Present(const Screen&) override { ++presents; }
+  void Present(const Screen&) override {
+    ++presents;
+    if (onPresent) onPresent();
+  }
   int presents = 0;
+  // Called at every Present: a user who reacts to what is shown.
+  std::function<void()> onPresent;
 };
 
 // Thrown when a script runs out of keys: the code under test asked for more

@@ -43,6 +43,7 @@ class PdfFolderPrinter : public Printer {
 
   // The PDF the last job was filed as; empty when it made none.
   const std::filesystem::path& LastPdf() const { return lastPdf_; }
+  std::string Destination() const override { return lastPdf_.string(); }
 
  private:
   PrinterError Fail(PrinterError e, const std::filesystem::path& path, int err);

@@ -301,6 +301,28 @@ PrinterTarget ParsePrinterTarget(std::string_view value, const std::filesystem::
   return t;
 }
 
+namespace {
+
+// A path as the user knows it: from `workdir` when it lies there.
+std::string FromWorkdir(const std::filesystem::path& path, const std::filesystem::path& workdir) {
+  const std::filesystem::path inside = path.lexically_relative(workdir);
+  if (!inside.empty() && *inside.begin() != "..") return inside.string();
+  return path.string();
+}
+
+}  // namespace
+
+std::string DescribeTarget(const PrinterTarget& target, const std::filesystem::path& workdir) {
+  if (target.kind == PrinterTarget::Kind::kCommand) {
+    std::string text = "|";
+    for (std::size_t i = 0; i < target.command.size(); ++i) text += (i > 0 ? " " : "") + target.command[i];
+    return text;
+  }
+  if (target.kind == PrinterTarget::Kind::kPdf)
+    return std::string(kPdfPrinterPrefix) + FromWorkdir(target.path, workdir);
+  return FromWorkdir(target.path, workdir);
+}
+
 std::unique_ptr<Printer> MakePrinter(const PrinterTarget& target) {
   if (target.kind == PrinterTarget::Kind::kCommand) return std::make_unique<CommandPrinter>(target.command);
   if (target.kind == PrinterTarget::Kind::kPdf) return std::make_unique<PdfFolderPrinter>(target.path);
@@ -320,7 +342,9 @@ PrinterError ConfiguredPrinter::Open() {
     reason_ = e.what();
     return PrinterError::kSettings;
   }
-  job_ = MakePrinter(ParsePrinterTarget(value, workdir_));
+  const PrinterTarget target = ParsePrinterTarget(value, workdir_);
+  destination_ = DescribeTarget(target, workdir_);
+  job_ = MakePrinter(target);
   job_->NameJob(name_);
   name_.clear();
   return job_->Open();
@@ -334,6 +358,8 @@ PrinterError ConfiguredPrinter::Close() {
   if (!job_) return PrinterError::kNone;
   PrinterError e = job_->Close();
   reason_ = job_->LastReason();
+  // A printer that files each job under a name of its own tells that name.
+  if (const std::string own = job_->Destination(); !own.empty()) destination_ = FromWorkdir(own, workdir_);
   job_.reset();
   return e;
 }

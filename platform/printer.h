@@ -55,6 +55,10 @@ class Printer {
   // Words of the system's reason for the last failure ("No space left on
   // device"), for messages beyond the fixed ones; empty when unknown.
   virtual std::string LastReason() const { return {}; }
+  // Where the last job went, in the user's words ("PRINTER.PRN",
+  // "/dev/usb/lp0", "|lp -o raw", the PDF a job was filed as), for telling
+  // that a job is done.  Empty when the printer cannot say.
+  virtual std::string Destination() const { return {}; }
   // Names the job that the next Open starts after what it prints
   // ("12345678.9" for a return, "errors-12345678.9", "guide"), for a
   // printer that keeps every job under a name of its own.  A printer that
@@ -97,13 +101,19 @@ class ConfiguredPrinter : public Printer {
   PrinterError Write(std::string_view bytes) override;
   PrinterError Close() override;
   std::string LastReason() const override;
+  std::string Destination() const override { return destination_; }
   void NameJob(std::string_view name) override { name_ = name; }
 
  private:
   std::filesystem::path workdir_;
   std::unique_ptr<Printer> job_;
   std::string reason_;
+  std::string destination_ = "LPT1";
   std::string name_;  // for the next Open only
 };
+
+// A target as Destination() tells it: a file or device by its path (from
+// `workdir` when it lies there), a command as the setting writes it.
+std::string DescribeTarget(const PrinterTarget& target, const std::filesystem::path& workdir);
 
 }  // namespace vantrel

@@ -92,9 +92,11 @@ void ShowPrintError(Program& p, const PrintFault& fault) {
     }
   }
   PrintAt(p, 24, 1, "Touch any key to return to the main menu.");
-  // Keys pressed while the job ran do not dismiss the message unseen.
-  p.io.display.Present(p.io.screen);
+  // Keys pressed while the job ran do not dismiss the message unseen; they
+  // are dropped before it shows, so that a key pressed as soon as it shows
+  // is kept.
   p.io.keyboard.DiscardTypeAhead();
+  p.io.display.Present(p.io.screen);
   WaitKey(p);
   for (int row : {23, 24}) PrintAt(p, row, 1, Blanks(kHandlerBlank));
   if (detailRow) PrintAt(p, kDetailRow, 1, Blanks(80));
@@ -102,7 +104,7 @@ void ShowPrintError(Program& p, const PrintFault& fault) {
 
 }  // namespace print
 
-void PrintReturn(Program& p) {
+bool PrintReturn(Program& p) {
   const std::string xmitName = RelatedName(p.st.CurrentReturn, "XT");
   const std::string returnName = RelatedName(p.st.CurrentReturn, "RT");
   if (!OpenReturn(p, returnName)) {
@@ -110,7 +112,7 @@ void PrintReturn(Program& p) {
     const int number = std::filesystem::exists(p.PathOf(returnName), ec) ? print::faults::kFileAccess
                                                                          : print::faults::kFileNotFound;
     print::ShowPrintError(p, {number, ReturnFileFailure(p, "open", returnName)});
-    return;
+    return false;
   }
   ChannelFields fields(p.fieldParams, p.channel);
   print::ScreenProgress progress(p);
@@ -118,6 +120,7 @@ void PrintReturn(Program& p) {
                                     p.PathOf(std::string(print::kTemplateName))};
   const print::PrintOutcome outcome = print::RunPrintJob(sources, p.io.printer, progress);
   if (outcome.fault) print::ShowPrintError(p, *outcome.fault);
+  return !outcome.fault && !outcome.unknownType;
 }
 
 }  // namespace vantrel

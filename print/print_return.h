@@ -14,8 +14,9 @@ struct Program;
 
 // `PrintReturn`: prints the return whose transmission file CurrentReturn
 // names (the return file beside it gives Form 8453 its values).  Leaves the
-// printer closed; the menu closes the return file.
-void PrintReturn(Program& p);
+// printer closed; the menu closes the return file.  True when the whole job
+// reached the printer.
+bool PrintReturn(Program& p);
 
 namespace print {
 

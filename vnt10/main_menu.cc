@@ -13,6 +13,7 @@
 #include "modem/xmit_select.h"
 #include "print/print_return.h"
 #include "xmitfile/build_xmit_file.h"
+#include "core/colours.h"
 #include "core/get_entry.h"
 
 namespace vantrel {
@@ -27,6 +28,19 @@ std::string Pad32(std::string s) {
 }
 
 void BlankAt(Program& p, int row, int col, std::size_t n) { PrintAt(p, row, col, Blanks(n)); }
+
+// After a build, a print job or a transmission that went through, the
+// redrawn menu says so on row 23 (free on the menu) until the next key.
+constexpr int kDoneRow = 23;
+
+void ShowDoneLine(Program& p, const std::string& text) {
+  if (text.empty()) return;
+  Colour(p, colours::kBright);
+  PrintAt(p, kDoneRow, 1, text.substr(0, 79));
+  Colour(p, colours::kPlain);
+}
+
+void ClearDoneLine(Program& p) { BlankAt(p, kDoneRow, 1, 79); }
 
 // "1": add a return by its primary SSN.
 void AddReturn(Program& p) {
@@ -132,7 +146,7 @@ int AskFormType(Program& p) {
 // progress texts on row 23, and records it in XmitList so that "4" and "5"
 // find a file.  A file that cannot be written is shown and not recorded; an
 // earlier file of the return then stays as it was.
-void BuildTransmissionFile(Program& p) {
+bool BuildTransmissionFile(Program& p) {
   ProgramState& st = p.st;
   std::string reason;
   const std::string name = XmitFileName(st.CurrentReturn);
@@ -140,33 +154,36 @@ void BuildTransmissionFile(Program& p) {
     std::string message = "Xmit File " + name + " Could Not Be Written: " + reason;
     if (message.size() > 79) message.resize(79);
     Continue(p, message);
-    return;
+    return false;
   }
   // A rebuilt return keeps its one entry; the list holds at most 15 names
   // (the menu only needs to know that there is a file).
   for (int i = 1; i <= st.XmitCount; ++i)
-    if (StripTrailing(st.XmitList[i]) == name) return;
-  if (st.XmitCount >= st.XmitList.size()) return;
+    if (StripTrailing(st.XmitList[i]) == name) return true;
+  if (st.XmitCount >= st.XmitList.size()) return true;
   ++st.XmitCount;
   st.XmitList[st.XmitCount] = name;
+  return true;
 }
 
 // "3": check a return and, when it passes, build its transmission file; a
-// failing return gets its error file and the report.
-void ValidateReturn(Program& p) {
+// failing return gets its error file and the report.  Returns the line that
+// tells a built file, or an empty text.
+std::string ValidateReturn(Program& p) {
   ProgramState& st = p.st;
   if (st.ReturnCount == 0) {
     Beep(p);
     st.EscapeFlag = 0;
-    return;
+    return {};
   }
   int type = AskFormType(p);
   if (type < 0) {
     st.Highlight = kFirstRow;
     SAYMainMenu(p);
     st.EscapeFlag = 0;
-    return;
+    return {};
   }
+  std::string done;
   st.ActionWord = "validate";
   EditRec(p);
   if (st.EscapeFlag != 1) {
@@ -175,7 +192,7 @@ void ValidateReturn(Program& p) {
     const std::vector<std::string> errors = CheckOpenReturn(p, type);
     if (st.ErrorCount < 1) {
       StampBuildTime(p);
-      BuildTransmissionFile(p);
+      if (BuildTransmissionFile(p)) done = XmitFileName(st.CurrentReturn) + " built";
       CloseReturn(p);
       SAYMainMenu(p);
     } else {
@@ -185,21 +202,27 @@ void ValidateReturn(Program& p) {
   }
   st.Highlight = kFirstRow;
   st.EscapeFlag = 0;
+  return done;
 }
 
 // "4": print a return and its Form 8453 from the transmission file the user
-// picks; a file already sent may be picked too.
-void PrintAction(Program& p) {
+// picks; a file already sent may be picked too.  Returns the line that tells
+// a finished job, or an empty text.
+std::string PrintAction(Program& p) {
   ProgramState& st = p.st;
   if (st.XmitCount <= 0) {
     Beep(p);
-    return;
+    return {};
   }
+  std::string done;
   st.PrintingFlag = 1;
   st.ActionWord = "print";
   xmitrec(p);
   if (st.EscapeFlag != 1) {
-    PrintReturn(p);
+    if (PrintReturn(p)) {
+      const std::string where = p.io.printer.Destination();
+      done = XmitFileName(st.CurrentReturn) + " printed to " + (where.empty() ? "LPT1" : where);
+    }
     CloseReturn(p);
     p.io.printer.Close();
   } else if (st.ReturnCount <= 0) {
@@ -210,31 +233,37 @@ void PrintAction(Program& p) {
   st.PrintingFlag = 0;
   st.Highlight = kFirstRow;
   SAYMainMenu(p);
+  return done;
 }
 
 // "5": the user picks a transmission file, the modem call sends it, and a
-// return whose two files both reached the host is stamped as sent.
-void TransmitAction(Program& p) {
+// return whose two files both reached the host is stamped as sent.  Returns
+// the line that tells a finished transmission, or an empty text.
+std::string TransmitAction(Program& p) {
   ProgramState& st = p.st;
   if (st.XmitCount <= 0) {
     Beep(p);
     st.EscapeFlag = 0;
-    return;
+    return {};
   }
+  std::string done;
   st.ActionWord = "Xmit";
   xmitrec(p);
   if (st.EscapeFlag != 1) {
     TransmitReturn(p);
     if (st.XmitSucceeded == 1) {
-      if (!WriteXmitStamp(p, StripTrailing(st.XmitList[st.Highlight - 4]), p.io.clock.Now()))
+      const std::string sent = StripTrailing(st.XmitList[st.Highlight - 4]);
+      if (!WriteXmitStamp(p, sent, p.io.clock.Now()))
         Continue(p, "The return was sent, but its return file could not be marked as sent.");
       PrintAt(p, 23, 1, Blanks(70));
       MenuHelpLines(p);
+      done = sent + " sent";
     }
   }
   st.Highlight = kFirstRow;
   SAYMainMenu(p);
   st.EscapeFlag = 0;
+  return done;
 }
 
 }  // namespace
@@ -244,9 +273,13 @@ void MainMenu(Program& p) {
   SAYMainMenu(p);
   st.Highlight = kFirstRow;
   std::string pending;
+  std::string done;  // what the last action did, shown until the next key
   while (pending.empty()) {
+    ShowDoneLine(p, done);
     Colour(p, 15, 0);
     Key k = WaitKey(p);
+    if (!done.empty()) ClearDoneLine(p);
+    done.clear();
     if (k.Is(keys::kEnter)) {
       k = Key::Char(static_cast<unsigned char>('1' + (st.Highlight - kFirstRow)));
     } else if (k.Is(keys::kEscape)) {
@@ -260,11 +293,11 @@ void MainMenu(Program& p) {
     } else if (k.Is('2')) {
       EditReturn(p);
     } else if (k.Is('3')) {
-      ValidateReturn(p);
+      done = ValidateReturn(p);
     } else if (k.Is('4')) {
-      PrintAction(p);
+      done = PrintAction(p);
     } else if (k.Is('5')) {
-      TransmitAction(p);
+      done = TransmitAction(p);
     } else if (k.Is('6')) {
       pending = "6";
     } else if (int to = VerticalMove(k, st.Highlight, kFirstRow, kLastRow)) {

@@ -22,6 +22,9 @@ using namespace xmitrec;
 // Room for the file of a large return, so that it is not moved as it grows.
 constexpr std::size_t kReserve = 1 << 17;
 
+// The forms of the form types 0, 1 and 2, as messages name them.
+constexpr std::string_view kFormTypeNames[] = {"Form 1040", "Form 1040A", "Form 1040EZ"};
+
 class Builder {
  public:
   Builder(int formType, const ReturnFields& fields, const FieldParamFile& table,
@@ -257,9 +260,30 @@ XmitBuild BuildXmitRecords(int formType, const ReturnFields& fields, const Field
   return Builder(formType, fields, table, progress).Run();
 }
 
+std::string FormTypeMismatch(int formType, const ReturnFields& fields) {
+  if (formType < 0 || formType >= static_cast<int>(std::size(kFormTypeNames))) return {};
+  auto hasSsn = [&](int type) {
+    const std::string ssn = fields.Read(TransmissionReturnFields(type).ssn);
+    return ssn.find_first_not_of(' ') != std::string::npos;
+  };
+  if (hasSsn(formType)) return {};
+  std::string why = "the return holds no primary SSN on " + std::string(kFormTypeNames[formType]) +
+                    " (form type " + std::to_string(formType) + ")";
+  for (int other = 0; other < static_cast<int>(std::size(kFormTypeNames)); ++other)
+    if (other != formType && hasSsn(other))
+      return why + "; it seems to hold " + std::string(kFormTypeNames[other]) + ": build it with form type " +
+             std::to_string(other);
+  return why + ", nor on any other form: enter the return first";
+}
+
 bool BuildXmitFile(int formType, const ReturnFields& fields, const FieldParamFile& table,
                    const std::filesystem::path& out, const XmitProgress& progress,
                    std::string* reason, FileSystem& files) {
+  // A file without the taxpayer's SSN names nobody: nothing is written.
+  if (std::string mismatch = FormTypeMismatch(formType, fields); !mismatch.empty()) {
+    if (reason) *reason = mismatch;
+    return false;
+  }
   XmitBuild build = BuildXmitRecords(formType, fields, table, progress);
   if (build.bytes.empty()) {
     if (reason) *reason = "form type " + std::to_string(formType) + " is not 0, 1 or 2";

@@ -38,9 +38,16 @@ struct XmitBuild {
 XmitBuild BuildXmitRecords(int formType, const ReturnFields& fields, const FieldParamFile& table,
                            const XmitProgress& progress = {});
 
+// Why a return cannot be built with form type `formType`: it holds no
+// primary SSN on that form ("the return holds no primary SSN on Form 1040A
+// (form type 1); it seems to hold Form 1040: build it with form type 0").
+// Empty when it holds one, or when the type is none of 0, 1 and 2.
+std::string FormTypeMismatch(int formType, const ReturnFields& fields);
+
 // Builds and writes the transmission file `out` whole, private to its owner
 // and on the disk when this returns (platform/replace_file.h).  False with
-// the reason when it could not be written.
+// the reason when the return holds no primary SSN for the form type
+// (FormTypeMismatch; no file is written) or the file could not be written.
 bool BuildXmitFile(int formType, const ReturnFields& fields, const FieldParamFile& table,
                    const std::filesystem::path& out, const XmitProgress& progress,
                    std::string* reason, FileSystem& files = SystemFiles());

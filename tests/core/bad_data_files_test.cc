@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "core/field_params.h"
 #include "core/program.h"
 #include "core/screen_library.h"
 #include "core/startup_fault.h"
+#include "platform/read_file.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/unprivileged.h"
 
 namespace vantrel {
 namespace {
@@ -26,29 +30,48 @@ struct Case {
 
 class UnusableDataFile : public ::testing::TestWithParam<Case> {};
 
-TEST_P(UnusableDataFile, NamesTheFileAndTheReason) {
-  const Case& c = GetParam();
-  if (!c.directory && ::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  testing::TestProgram t;
-  const std::filesystem::path path = t.folder.path() / c.file;
-  if (c.directory) {
-    std::filesystem::create_directory(path);
-  } else {
-    t.folder.Write(c.file, std::string(43, ' '));
-    ::chmod(path.c_str(), 0);
-  }
+// The start-up's message about the data file, or what went otherwise.
+std::string OpenDataFile(testing::TestProgram& t, const std::string& file) {
   try {
-    if (std::string(c.file) == "FORM.DAT") {
+    if (file == "FORM.DAT") {
       OpenFieldParams(t.p());
     } else {
       OpenScreens(t.p());
     }
-    FAIL() << c.id << " was accepted";
+    return file + " was accepted";
   } catch (const StartupFault& f) {
-    const std::string m = f.what();
-    EXPECT_EQ(m.rfind(std::string(c.file) + ":", 0), 0u) << m;
-    EXPECT_NE(m.find(c.mustSay), std::string::npos) << m;
+    return f.what();
   }
+}
+
+TEST_P(UnusableDataFile, NamesTheFileAndTheReason) {
+  const Case& c = GetParam();
+  testing::TestProgram t;
+  const std::filesystem::path path = t.folder.path() / c.file;
+  std::string m;
+  if (c.directory) {
+    std::filesystem::create_directory(path);
+    m = OpenDataFile(t, c.file);
+  } else {
+    // The superuser reads a file whatever its mode: the program runs without
+    // those rights, and a readable file beside it shows that it reaches the
+    // folder.
+    t.folder.Write(c.file, std::string(43, ' '));
+    t.folder.Write("READABLE", "yes");
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    testing::LetEveryoneThrough(t.folder.path());
+    std::string fault;
+    const std::optional<std::string> said = testing::WithoutPrivileges(
+        [&] {
+          if (!ReadWholeFile(t.folder.path() / "READABLE")) return std::string("the folder cannot be reached");
+          return OpenDataFile(t, c.file);
+        },
+        &fault);
+    ASSERT_TRUE(said) << fault;
+    m = *said;
+  }
+  EXPECT_EQ(m.rfind(std::string(c.file) + ":", 0), 0u) << m;
+  EXPECT_NE(m.find(c.mustSay), std::string::npos) << m;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -115,5 +115,22 @@ TEST(ScreenHelpers, ContinueWaitsForAKeyAndBlanksOnlyItsOwnWidths) {
   }
 }
 
+TEST(ScreenHelpers, ContinueDropsKeysTypedAheadButKeepsOnePressedAsTheMessageShows) {
+  TestProgram t;
+  t.keys().Ahead("ab");  // typed before the message came
+  bool shown = false;
+  t.fake.display.onPresent = [&] {
+    // The user sees the message and presses a key at once.
+    if (!shown && t.Row(25, 1, 25) == "Touch Any Key to Continue") {
+      shown = true;
+      t.keys().Ahead("k");
+    }
+  };
+  Continue(t.p(), "Hello");
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(t.keys().discarded, 2);
+  EXPECT_TRUE(t.keys().Done());
+}
+
 }  // namespace
 }  // namespace vantrel

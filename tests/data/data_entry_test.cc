@@ -3,9 +3,13 @@
 // of typed values, on the fake screen and keyboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+
 #include "core/field_params.h"
 #include "core/return_file.h"
 #include "entry/form_select.h"
+#include "entry/next_field_hint.h"
 #include "forms/form_table.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/keyscript.h"
@@ -264,6 +268,76 @@ TEST_F(EntryTest, EscapeKeepsEverythingTypedAndValuesShowAgain) {
   Look([&] { EXPECT_EQ(Field(11), "123456789"); });
   Keys("<Enter>");  // the form again: the value stands on the screen
   Look([&] { EXPECT_EQ(OnScreen(11), "123456789"); });
+  Keys("<Esc><Esc>");
+  RunGrid();
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// Every move of Enter that goes up a screen of the data set, with the hint
+// it gives.
+std::vector<std::pair<std::string, std::string>> UpwardMoves(testing::TestProgram& t) {
+  std::vector<std::pair<std::string, std::string>> moves;
+  auto screenMoves = [&](int record, int first, int last) {
+    const std::string picture = t.p().screens.Read(record);
+    Screen screen;
+    for (int r = 1; r <= 22; ++r) screen.PrintAt(r, 1, picture.substr(static_cast<std::size_t>(r - 1) * 80, 80));
+    for (int f = first; f < last; ++f) {
+      const std::string hint = UpwardMoveHint(t.p().fieldParams, first, last, f, f + 1, screen);
+      if (!hint.empty() || ReadFieldParam(t.p(), f + 1).row < ReadFieldParam(t.p(), f).row)
+        moves.emplace_back("screen " + std::to_string(record) + " field " + std::to_string(f + 1), hint);
+    }
+  };
+  for (const FormCell& cell : FormTable())
+    for (int s = 0; s < cell.screenCount; ++s) {
+      const FormScreen& sc = cell.screens[static_cast<std::size_t>(s)];
+      if (sc.first > 0) screenMoves(sc.record, sc.first, sc.last);
+    }
+  for (const StatementKind& k : StatementKinds()) screenMoves(k.screen, StatementFirstField(k, 1), StatementLastField(k, 1));
+  return moves;
+}
+
+TEST(UpwardMoves, EveryOneNamesTheLineItGoesTo) {
+  testing::TestProgram t;
+  t.UseRealData();
+  const auto moves = UpwardMoves(t);
+  const std::regex line("Next: line [0-9]{1,2}[a-z]?");
+  for (const auto& [where, hint] : moves) EXPECT_TRUE(std::regex_match(hint, line)) << where << ": " << hint;
+  // Form 1040EZ's tax after its refund, Schedule A's line 12b after 13.
+  using Move = std::pair<std::string, std::string>;
+  EXPECT_NE(std::find(moves.begin(), moves.end(), Move{"screen 20 field 367", "Next: line 7"}), moves.end());
+  EXPECT_NE(std::find(moves.begin(), moves.end(), Move{"screen 106 field 4556", "Next: line 12b"}), moves.end());
+}
+
+TEST_F(EntryTest, EnterUpTheScreenSaysOnRow23WhichLineIsNext) {
+  // Form 1040EZ: Enter goes line 6, line 8 (below), line 7 (back up).
+  Keys(To(3) + "<Enter>");
+  const int first = 347, line6 = 365, line8 = 366, line7 = 367;
+  Look([&] { EXPECT_EQ(t.p().st.entry.CurrentField, first); });
+  for (int f = first; f < line6; ++f) Keys("<Enter>");
+  Look([&] { EXPECT_EQ(t.p().st.entry.CurrentField, line6); });
+  Keys("<Enter>");
+  Look([&] {
+    EXPECT_EQ(t.p().st.entry.CurrentField, line8);
+    EXPECT_EQ(t.Row(23, 1, 55), std::string(55, ' '));  // a move down says nothing
+  });
+  Keys("<Enter>");
+  Look([&] {
+    EXPECT_EQ(t.p().st.entry.CurrentField, line7);
+    EXPECT_EQ(t.Row(23, 1, 55), "Next: line 7" + std::string(43, ' '));
+    EXPECT_EQ(t.Row(23, 56, 67), " INSERT OFF ");
+  });
+  // Only for that move: leaving line 7 takes it away.
+  Keys("150<Up>");
+  Look([&] {
+    EXPECT_EQ(t.p().st.entry.CurrentField, line8);
+    EXPECT_EQ(t.Row(23, 1, 55), std::string(55, ' '));
+    EXPECT_EQ(Field(line7), Padded("150", line7));
+  });
   Keys("<Esc><Esc>");
   RunGrid();
 }

@@ -6,6 +6,8 @@
 // cleanly in the same folder.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -272,12 +274,21 @@ TEST_F(CrashSafety, KilledDuringACallLeavesNoCustomerFileAfterTheNextStart) {
   folder.Write("VANTREL.INI",
                "[ports]\ncom1 = /dev/null\n[modem]\nhost_number = 555 0100\n"
                "host_login1 = abcde fghi\nhost_login2 = xyz\n");
+  // Kept from others, as the login it holds must be; else a warning comes first.
+  ASSERT_EQ(::chmod((folder.path() / "VANTREL.INI").c_str(), 0600), 0);
   auto s = StartAtMenu();
   s->Type("5");
   ASSERT_TRUE(s->WaitForRow(5, "12345678.9XT Ready for Xmit"));
   s->Keys("Enter");
-  for (const char* answer : {"john q", "public", "12 main st", "springfield", "il", "62701",
-                             "5551234567", "", "4111", "1291"}) {
+  const std::pair<const char*, const char*> details[] = {
+      {"First Name: ", "john q"},      {"Last Name: ", "public"},
+      {"Address: ", "12 main st"},     {"City: ", "springfield"},
+      {"State: ", "il"},               {"Zipcode: ", "62701"},
+      {"Day Phone", "5551234567"},     {"Nite Phone", ""},
+      {"MasterCard/Visa #: ", "4111"}, {"MC/Visa Expiration:", "1291"},
+  };
+  for (const auto& [prompt, answer] : details) {
+    ASSERT_TRUE(s->WaitForRow(23, prompt)) << prompt << "\n" << s->Row(23) << "\n" << s->Row(24);
     if (*answer) s->Type(answer);
     s->Keys("Enter");
   }

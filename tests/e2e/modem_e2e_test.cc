@@ -138,8 +138,9 @@ TEST_F(ModemE2e, ReturnAndCustomerFileReachTheHostAndTheReturnIsStamped) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(s.WaitForRow(24, "LOGGING IN", milliseconds(seconds(60))));
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(s.Row(row).find("abcde"), std::string::npos);
-  // The call ends back on the main menu.
+  // The call ends back on the main menu, which says that the return went.
   ASSERT_TRUE(s.WaitFor("Your Choices Are:", milliseconds(seconds(240)))) << host->Report();
+  EXPECT_TRUE(s.WaitForRow(23, "12345678.9XT sent"));
 
   EXPECT_EQ(ReadFile(folder.path() / "received" / "12345678.9XT"), Padded(xmit));
   const std::string customer = ReadFile(folder.path() / "received" / "12345678.9CL");
@@ -161,6 +162,7 @@ TEST_F(ModemE2e, ReturnAndCustomerFileReachTheHostAndTheReturnIsStamped) {
   ASSERT_TRUE(s.WaitForRow(5, "12345678.9XT Xmitted on " + stamp.substr(0, 2) + "/" +
                                   stamp.substr(2, 2) + "/" + stamp.substr(4, 2)));
   s.Keys("Enter");  // already sent: refused, the list stays
+  // Half a second for a call that would start, and take the list away.
   std::this_thread::sleep_for(milliseconds(500));
   EXPECT_NE(s.Row(5).find("Xmitted on"), std::string::npos);
   s.Keys("Escape");

@@ -64,13 +64,17 @@ void WriteBuiltReturn(const TempFolder& folder) {
   ASSERT_TRUE(Command(folder.path(), Tool("vntxmit") + " build 12345678.9RT 0"));
 }
 
-// "4) Print a Return + 8453" on the only transmission file, back to the menu.
-void PrintFromTheMenu(const TmuxSession& s) {
+// "4) Print a Return + 8453" on the only transmission file, back to the
+// menu, which says where the job went (`told`, when given) on row 23.
+void PrintFromTheMenu(const TmuxSession& s, const std::string& told = {}) {
   s.Type("4");
   ASSERT_TRUE(s.WaitForRow(5, "12345678.9XT Ready for Xmit"));
   ASSERT_TRUE(s.WaitForRow(24, "Use Cursor Keys to Highlight Return to print then Press Enter/Return."));
   s.Keys("Enter");
   ASSERT_TRUE(s.WaitFor("Your Choices Are:"));
+  if (!told.empty()) {
+    ASSERT_TRUE(s.WaitForRow(23, told)) << s.Row(23);
+  }
 }
 
 TEST(PrintE2e, ReturnPrintedFromTheMenuFillsTheSheetsThePlansGive) {
@@ -80,7 +84,7 @@ TEST(PrintE2e, ReturnPrintedFromTheMenuFillsTheSheetsThePlansGive) {
 
   auto s = std::make_unique<TmuxSession>(folder.path(), VANTREL_VNT10_PATH);
   ASSERT_TRUE(s->ToMainMenu());
-  ASSERT_NO_FATAL_FAILURE(PrintFromTheMenu(*s));
+  ASSERT_NO_FATAL_FAILURE(PrintFromTheMenu(*s, "12345678.9XT printed to job.prn"));
   s->Type("6");
   ASSERT_TRUE(s->WaitExit());
 
@@ -124,8 +128,8 @@ TEST(PrintE2e, ThePdfPrinterFilesEveryJobAsAPdfOfItsOwn) {
   ASSERT_NO_FATAL_FAILURE(PrintFromTheMenu(*s));
   // The setting is read at every job.
   folder.Write("VANTREL.INI", "[printer]\nlpt1 = pdf:printouts\n");
-  ASSERT_NO_FATAL_FAILURE(PrintFromTheMenu(*s));
-  ASSERT_NO_FATAL_FAILURE(PrintFromTheMenu(*s));
+  ASSERT_NO_FATAL_FAILURE(PrintFromTheMenu(*s, "12345678.9XT printed to printouts/12345678.9-"));
+  ASSERT_NO_FATAL_FAILURE(PrintFromTheMenu(*s, "12345678.9XT printed to printouts/12345678.9-"));
   s->Type("6");
   ASSERT_TRUE(s->WaitExit());
 

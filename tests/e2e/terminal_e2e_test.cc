@@ -87,12 +87,15 @@ class Terminal : public ::testing::Test {
 TEST_F(Terminal, CtrlZAndFgGiveTheWholePictureBack) {
   // A job-control shell in the pane, as a preparer has.
   TmuxSession s(folder.path(), "bash --norc --noprofile -i");
+  ASSERT_TRUE(s.WaitForShellPrompt());
   s.Type(VANTREL_VNT10_PATH);
   s.Keys("Enter");
   ToMainMenu(s);
   s.Keys("C-z");
   ASSERT_TRUE(s.WaitFor("Stopped")) << Join(s.Screen());
-  // The shell has the terminal back, without the picture.
+  ASSERT_TRUE(s.WaitForShellPrompt()) << Join(s.Screen());
+  // The shell has the terminal back, without the picture: a tenth of a
+  // second for a program that would draw it again.
   EXPECT_FALSE(s.WaitFor("Your Choices Are:", milliseconds(100))) << Join(s.Screen());
   s.Type("fg");
   s.Keys("Enter");
@@ -142,6 +145,8 @@ TEST_F(Terminal, CtrlLRepaintsWhateverSpoiltTheScreen) {
   ASSERT_TRUE(s->WaitFor("SPOILT"));
   s->Keys("C-l");
   EXPECT_TRUE(WaitWholeMenu(*s));
+  // The fifth of a second gives a repaint that leaves the spoilt text, or a
+  // message about Ctrl-L, the time to show.
   EXPECT_FALSE(s->WaitFor("SPOILT", milliseconds(200)));
   // Ctrl-L is no key for the field: no message, and typing goes on.
   EXPECT_FALSE(s->WaitFor("Invalid Characters Entered!", milliseconds(200)));
@@ -158,6 +163,8 @@ TEST_F(Terminal, OldTerminalTypeGetsNoPaddingText) {
     ToMainMenu(s);
     s.Keys("Down");
     s.Keys("Up");
+    // The fifth of a second lets the two moves be drawn, in whatever the
+    // terminal type asks for; padding text would be drawn with them.
     std::this_thread::sleep_for(milliseconds(200));
     const std::string screen = Join(s.Screen());
     EXPECT_EQ(screen.find("$<"), std::string::npos) << screen;
@@ -173,11 +180,13 @@ TEST_F(Terminal, WindowShrunkShowsANoticeAndGrownShowsThePictureAgain) {
   s->Resize(70, 20);
   ASSERT_TRUE(s->WaitForRow(1, "The window must be at least 80x25; it is 70x20."))
       << Join(s->Screen());
+  // A tenth of a second for a program that would draw its picture anyway.
   EXPECT_FALSE(s->WaitFor("Your Choices Are:", milliseconds(100)));
   // A key typed meanwhile does nothing: the user cannot see what it would do.
   s->Type("1");
   s->Resize(80, 25);
   EXPECT_TRUE(WaitWholeMenu(*s));
+  // A fifth of a second for the prompt the key would have brought.
   EXPECT_FALSE(s->WaitFor("New Primary SSN:", milliseconds(200)));
   s->Type("6");
   EXPECT_TRUE(s->WaitExit());

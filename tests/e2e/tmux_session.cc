@@ -48,6 +48,14 @@ TmuxSession::TmuxSession(const std::filesystem::path& dir, const std::string& co
       Quote("env TERM=tmux-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 " + command + "; sleep 30"));
   Run("set-option -g status off");
   Run("resize-window -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+  std::string socketPath = Run("display-message -p '#{socket_path}'");
+  while (!socketPath.empty() && socketPath.back() == '\n') socketPath.pop_back();
+  socketFile_.path = socketPath;
+}
+
+TmuxSession::SocketFile::~SocketFile() {
+  std::error_code ec;
+  if (!path.empty()) std::filesystem::remove(path, ec);
 }
 
 TmuxSession::~TmuxSession() { Run("kill-server"); }
@@ -74,7 +82,7 @@ bool TmuxSession::WaitFor(const std::string& text, std::chrono::milliseconds tim
   while (std::chrono::steady_clock::now() < end) {
     for (const auto& r : Screen())
       if (r.find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return false;
 }
@@ -84,20 +92,16 @@ bool TmuxSession::WaitForRow(int row, const std::string& text,
   auto end = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < end) {
     if (Row(row).find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return false;
 }
 
-void TmuxSession::Keys(const std::string& tmuxKeys) const {
-  Run("send-keys " + tmuxKeys);
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
-}
+// The keys go at once: a test waits for the prompt a key is meant for
+// before it sends the key (WaitFor, WaitForRow, WaitForEditing, ...).
+void TmuxSession::Keys(const std::string& tmuxKeys) const { Run("send-keys " + tmuxKeys); }
 
-void TmuxSession::Type(const std::string& literal) const {
-  Run("send-keys -l " + Quote(literal));
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));
-}
+void TmuxSession::Type(const std::string& literal) const { Run("send-keys -l " + Quote(literal)); }
 
 int TmuxSession::Pid() const {
   // The pane runs "env ... VNT10; sleep 30" under a shell; the program is its child.
@@ -211,6 +215,29 @@ bool TmuxSession::WaitForEditing(int row, int from, int to, std::chrono::millise
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return false;
+}
+
+bool TmuxSession::WaitForScreen(const std::function<bool(const std::vector<std::string>&)>& seen,
+                                std::chrono::milliseconds timeout) const {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    if (seen(Screen())) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+bool TmuxSession::WaitForShellPrompt(std::chrono::milliseconds timeout) const {
+  return WaitForScreen(
+      [](const std::vector<std::string>& rows) {
+        for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
+          if (r->find_first_not_of(' ') == std::string::npos) continue;
+          const char last = r->back();
+          return last == '$' || last == '#';
+        }
+        return false;
+      },
+      timeout);
 }
 
 bool TmuxSession::WaitForTextAt(int row, int col, const std::string& text,

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ class TmuxSession {
   // Waits until `text` stands on `row`.
   bool WaitForRow(int row, const std::string& text,
                   std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
-  // Sends tmux key names ("Enter", "Escape", "Up", "F1", "NPage") or literal text.
+  // Sends tmux key names ("Enter", "Escape", "Up", "F1", "NPage") or literal
+  // text at once.  The program drops keys typed ahead of some prompts (a
+  // `Continue` message): wait for the prompt a key is meant for first.
   void Keys(const std::string& tmuxKeys) const;
   void Type(const std::string& literal) const;
   // Whether the command is still running.
@@ -58,13 +61,26 @@ class TmuxSession {
   // `from` and `to`.
   bool WaitForEditing(int row, int from, int to,
                       std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+  // Waits until `seen` holds for the screen's rows.
+  bool WaitForScreen(const std::function<bool(const std::vector<std::string>&)>& seen,
+                     std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
+  // Waits until a shell's prompt ("$ " or "# ") ends the text on the screen.
+  bool WaitForShellPrompt(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
   // Waits until `text` stands on `row` from column `col`.
   bool WaitForTextAt(int row, int col, const std::string& text,
                      std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
 
  private:
   std::string Run(const std::string& args) const;
+  // The server's socket file, which tmux leaves behind when the server is
+  // killed: removed when the session goes.  A member, so that it goes after
+  // the destructor has ended the server.
+  struct SocketFile {
+    std::filesystem::path path;
+    ~SocketFile();
+  };
   std::string socket_;
+  SocketFile socketFile_;
 };
 
 }  // namespace vantrel::testing

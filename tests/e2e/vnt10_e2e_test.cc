@@ -140,6 +140,9 @@ TEST_F(Vnt10, HiddenZKeyHandsTheTerminalToAShellAndTheProgramEndsAfter) {
   const int pid = s->Pid();
   ASSERT_GT(pid, 0);
   s->Type("Z");
+  // The shell reads the next keys: they wait for its prompt, or the program
+  // could still take them as keys of the menu.
+  ASSERT_TRUE(s->WaitForShellPrompt());
   s->Type("echo SHELL-$((40+2))");
   s->Keys("Enter");
   ASSERT_TRUE(s->WaitFor("SHELL-42"));

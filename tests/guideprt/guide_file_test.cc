@@ -10,6 +10,7 @@
 #include <string>
 
 #include "guideprt/guide_file.h"
+#include "tests/support/unprivileged.h"
 
 namespace vantrel::guide {
 namespace {
@@ -64,12 +65,23 @@ TEST_F(GuideFolder, WhatIsNoGuideIsTakenAsMissing) {
 }
 
 TEST_F(GuideFolder, AGuideInAFolderThatCannotBeReadIsMissing) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every folder";
   fs::create_directory(dir / "locked");
   Write(dir / "locked" / "vntguide.doc", "A\r\n");
+  Write(dir / "vntguide.doc", "B\r\n");
   fs::permissions(dir / "locked", fs::perms::none);
-  EXPECT_EQ(OpenGuide(dir / "locked" / "vntguide.doc"), nullptr);
+  // The superuser reads every folder: the guide is opened without those
+  // rights, and a guide beside the locked folder shows that it is reached.
+  testing::LetEveryoneThrough(dir);
+  std::string fault;
+  const auto opened = testing::WithoutPrivileges(
+      [&] {
+        return std::string(OpenGuide(dir / "vntguide.doc") ? "beside: opened" : "beside: missing") +
+               (OpenGuide(dir / "locked" / "vntguide.doc") ? ", locked: opened" : ", locked: missing");
+      },
+      &fault);
   fs::permissions(dir / "locked", fs::perms::owner_all);
+  ASSERT_TRUE(opened) << fault;
+  EXPECT_EQ(*opened, "beside: opened, locked: missing");
 }
 
 }  // namespace

@@ -478,6 +478,32 @@ TEST_F(ModemCallTest, FatalErrorEndsTheCall) {
   ExpectCallLeftNothing();
 }
 
+TEST_F(ModemCallTest, ASettingsFileTheSerialPortCannotUseEndsTheCallWithItsMessage) {
+  // VANTREL.INI spoilt after the call began: the port reports the file's
+  // message, which is shown as it is (no "F A T A L"), and the call ends
+  // without asking for the port again.
+  r.fake.serial.failWrite = SerialError::kSettings;
+  r.fake.serial.reason =
+      "VANTREL.INI line 4: unknown key \"com 1\" in [ports]. The keys of [ports] are com1 and com2.";
+  std::string row12, row23, row24, row25;
+  r.TypeDetails();
+  r.TypePort();
+  r.keyboard.Type("k", [&] {
+    if (!r.Shows(24, 1, "Touch any key to return to the main menu.")) return false;
+    row12 = r.Row(12);
+    row23 = r.Row(23);
+    row25 = r.Row(25, 1, 38);
+    return true;
+  });
+  Call();
+  EXPECT_EQ(row23, "VANTREL.INI line 4: unknown key \"com 1\" in [ports]." + std::string(29, ' '));
+  EXPECT_EQ(row25, "The keys of [ports] are com1 and com2.");
+  EXPECT_EQ(row12.find("F A T A L"), std::string::npos);
+  EXPECT_EQ(r.fake.serial.opens, 1);
+  EXPECT_EQ(r.p().st.XmitSucceeded, 0);
+  ExpectCallLeftNothing();
+}
+
 TEST_F(ModemCallTest, CustomerFileThatCannotBeWrittenEndsTheCallBeforeTheModem) {
   // A folder of that name stands where the file would go.
   std::filesystem::create_directory(r.folder.path() / CallRig::kCustomer);

@@ -53,6 +53,29 @@ TEST(Printer, WithoutSettingsJobsAreAppendedToPrinterPrn) {
   EXPECT_EQ(Slurp(dir.path / "PRINTER.PRN"), std::string("\x12\r\nfirst\fsecond", 15));
 }
 
+TEST(Printer, TheDestinationIsToldInTheSettingsWords) {
+  struct Case {
+    std::string setting;  // lpt1, or empty for none
+    std::string told;
+  };
+  TempDir dir;
+  fs::create_directory(dir.path / "jobs");
+  const Case cases[] = {
+      {"", "PRINTER.PRN"},
+      {"jobs/today.prn", "jobs/today.prn"},
+      {(dir.path / "jobs" / "x.prn").string(), "jobs/x.prn"},
+      {"/dev/null", "/dev/null"},
+      {"|cat  -u", "|cat -u"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    WriteText(dir.path / "VANTREL.INI", c.setting.empty() ? "" : "[printer]\nlpt1 = " + c.setting + "\n");
+    ConfiguredPrinter lpt1(dir.path);
+    ASSERT_EQ(PrintJob(lpt1, "abc"), PrinterError::kNone);
+    EXPECT_EQ(lpt1.Destination(), c.told);
+  }
+}
+
 TEST(Printer, TheSettingChoosesAFileRelativeToTheWorkingFolder) {
   TempDir dir;
   WriteText(dir.path / "VANTREL.INI", "[Printer]\n  LPT1 =  jobs.txt  \n");

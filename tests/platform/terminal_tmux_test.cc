@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -85,7 +86,7 @@ class Tmux {
   Tmux(int cols, int rows, const std::string& command) {
     static int serial = 0;
     socket_ = "vnt-terminal-test-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
-    conf_ = "/tmp/" + socket_ + ".conf";
+    conf_ = (std::filesystem::temp_directory_path() / (socket_ + ".conf")).string();
     std::ofstream(conf_) << "set -g status off\n"
                             "set -g default-shell /bin/sh\n"
                             "set -g remain-on-exit on\n";
@@ -93,6 +94,7 @@ class Tmux {
                          std::to_string(rows), command})
                    .status == 0;
     if (started_) panePid_ = std::atoi(Query("#{pane_pid}").c_str());
+    if (started_) socketPath_ = Query("#{socket_path}");
   }
   ~Tmux() {
     // The pane's shell leads a process group of its own holding everything
@@ -104,6 +106,8 @@ class Tmux {
     }
     Do({"kill-server"});
     std::remove(conf_.c_str());
+    // tmux leaves its socket file behind.
+    if (!socketPath_.empty()) std::remove(socketPath_.c_str());
   }
   bool Started() const { return started_; }
 
@@ -147,7 +151,7 @@ class Tmux {
   }
 
  private:
-  std::string socket_, conf_;
+  std::string socket_, conf_, socketPath_;
   bool started_ = false;
   pid_t panePid_ = 0;
 };

@@ -94,6 +94,27 @@ TEST(PrintReturnTest, EachPrinterErrorShowsItsMessageAndWaitsForAKey) {
   }
 }
 
+TEST(PrintReturnTest, AKeyPressedAsThePrinterErrorShowsDismissesIt) {
+  TestProgram t;
+  WriteReturn(t);
+  t.fake.printer.failWrite = PrinterError::kOutOfPaper;
+  t.fake.printer.failAfterBytes = 6;
+  t.keys().Ahead("\r");  // typed while the job ran
+  bool shown = false;
+  t.fake.display.onPresent = [&] {
+    // The user sees the message and presses a key at once.
+    if (!shown && t.Row(24, 1, 41) == "Touch any key to return to the main menu.") {
+      shown = true;
+      t.keys().Ahead("x");
+    }
+  };
+  PrintReturn(t.p());
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(t.keys().discarded, 1);
+  EXPECT_TRUE(t.keys().Done());
+  EXPECT_EQ(t.Row(24), std::string(80, ' '));
+}
+
 TEST(PrintReturnTest, FaultsWithoutAMessageOfTheirOwnShowTheUnexpectedOneAndWhatWentWrong) {
   struct Case {
     std::string removed;  // the file taken away, or "" for a return file cut short

@@ -67,7 +67,7 @@ TEST(VntprintTool, PrintsABuiltReturnToAFileAndAsAPdf) {
   EXPECT_EQ(r.out,
             "Printing 1040 Page 1\nPrinting 1040 Page 2\nPrinting Schedule D\n"
             "Printing W-2 #01 Page 1 \nPrinting W-2 #02 Page 1 \n"
-            "Printing Form 8453 Page 1\nPrinting Form 8453 Page 1\nPrinting Form 8453 Page 2\n");
+            "Printing Form 8453 Page 1\nPrinting Form 8453 Page 2\n");  // each page once
   const std::string job = ReadFile(dir.path() / "job.prn");
   EXPECT_EQ(job.substr(0, 6), "\x12\r\n\x0C\r\n");
   EXPECT_EQ(job.substr(job.size() - 6), "\x0C\r\n\x12\r\n");

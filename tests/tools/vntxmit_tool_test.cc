@@ -35,9 +35,11 @@ Ran Vntxmit(const TempFolder& dir, const std::string& args) { return testing::Ru
 
 const FieldParamFile& Table() { return testing::RealFieldTable(); }
 
+// A Form 1040 return whose SSN stands on Form 1040EZ as well (field 350),
+// so that it can be built as either.
 const std::vector<std::pair<int, std::string>> kReturn = {
     {8, "JOHN"}, {9, "PUBLIC"}, {11, "123456789"}, {27, "2"}, {104, "30000"},
-    {4641, "JOHN PUBLIC"}, {4654, "N"}, {2992 + 34, "ACME"}};
+    {350, "123456789"}, {4641, "JOHN PUBLIC"}, {4654, "N"}, {2992 + 34, "ACME"}};
 
 // A return file in `dir` (with the data set beside it) holding kReturn.
 ReturnImage WriteReturn(const fs::path& dir) {

@@ -32,7 +32,8 @@ TEST(PrivateFiles, EveryFileOfReturnDataIsItsOwnersAloneEvenUnderUmask000) {
   const Case cases[] = {
       {"12345678.9RT", [&] { return CreateReturn(p, "12345678.9RT"); }},
       {"12345678.9ER", [&] { return WriteErrorFile(p.PathOf("12345678.9ER"), {"Missing City."}, nullptr); }},
-      {"12345678.9XT", [&] { return BuildXmitFile(p, 0, nullptr); }},
+      // The builder takes a return that names its taxpayer (field 11).
+      {"12345678.9XT", [&] { return WriteField(p, 11, "123456789") && BuildXmitFile(p, 0, nullptr); }},
       {"12345678.9CL", [&] { return customer.Create(p.PathOf("12345678.9CL"), "JOHN\r\n"); }},
   };
   for (const Case& c : cases) {

@@ -73,8 +73,45 @@ TEST_F(XmitBuildMenu, AFileThatCannotBeWrittenIsShownAndNotRecorded) {
   t.keys().Type(" ").Then([&] {
     EXPECT_EQ(t.p().st.XmitCount, 0);
     EXPECT_TRUE(fs::is_directory(xt));
+    EXPECT_EQ(t.Row(23), std::string(80, ' '));  // nothing was built
   });
   t.keys().Type("4").Then([&] { EXPECT_EQ(t.fake.speaker.beeps, 1); });
+  t.keys().Type("6");
+  MainMenu(t.p());
+  EXPECT_TRUE(t.keys().Done());
+}
+
+TEST_F(XmitBuildMenu, ABuildAndAPrintJobThatWentThroughAreToldOnRow23UntilTheNextKey) {
+  fs::copy_file(testing::RealDataDir() / "8453.dat", t.folder.path() / "8453.dat");
+  std::vector<std::string> withLine;
+  auto screen = [&] {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= 25; ++row) rows.push_back(t.Row(row));
+    return rows;
+  };
+  auto expectLineThenGone = [&](const std::string& line) {
+    t.keys().Then([&, line] {
+      EXPECT_EQ(t.Row(23), line + std::string(80 - line.size(), ' '));
+      withLine = screen();
+    });
+    // A key the menu does nothing with takes the line away, and only it.
+    t.keys().Type("x").Then([&] {
+      std::vector<std::string> now = screen();
+      EXPECT_EQ(now[22], std::string(80, ' '));
+      now[22] = withLine[22];
+      EXPECT_EQ(now, withLine);
+    });
+  };
+  Validate();
+  expectLineThenGone("12345678.9XT built");
+  t.keys().Type("4").Enter();
+  expectLineThenGone("12345678.9XT printed to LPT1");
+  // A job that fails tells its fault and nothing more.
+  t.keys().Then([&] { t.fake.printer.failOpen = PrinterError::kOutOfPaper; });
+  t.keys().Type("4").Enter().Type(" ").Then([&] {
+    EXPECT_EQ(t.Row(6, 28, 44), "Your Choices Are:");
+    EXPECT_EQ(t.Row(23), std::string(80, ' '));
+  });
   t.keys().Type("6");
   MainMenu(t.p());
   EXPECT_TRUE(t.keys().Done());

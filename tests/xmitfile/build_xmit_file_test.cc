@@ -4,8 +4,11 @@
 // the statements, the summary record and the progress texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "forms/page_table.h"
 #include "forms/xmit_record.h"
+#include "tests/support/fixtures.h"
 #include "tests/xmitfile/xmit_fixture.h"
 
 namespace vantrel {
@@ -243,6 +246,52 @@ TEST(BuildXmitFile, ProgressTextsKeepTheirLengths) {
 
 TEST(BuildXmitFile, AnUnknownFormTypeBuildsNothing) {
   EXPECT_TRUE(XmitFixture(kName1040).Build(3).bytes.empty());
+}
+
+}  // namespace
+}  // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// A return is built for a form type only when it names its taxpayer on that
+// form; otherwise the builder says which form the return seems to hold and
+// writes nothing.
+TEST(FormTypeMismatch, NamesTheFormTheReturnSeemsToHold) {
+  struct Case {
+    const char* name;
+    int ssnField;  // where the SSN stands; 0 for nowhere
+    int asked;
+    std::string refusal;  // empty: built
+  };
+  const Case cases[] = {
+      {"Form 1040 asked of a Form 1040 return", 11, 0, ""},
+      {"Form 1040A asked of a Form 1040 return", 11, 1,
+       "the return holds no primary SSN on Form 1040A (form type 1); it seems to hold Form 1040: build it with "
+       "form type 0"},
+      {"Form 1040 asked of a Form 1040EZ return", 350, 0,
+       "the return holds no primary SSN on Form 1040 (form type 0); it seems to hold Form 1040EZ: build it "
+       "with form type 2"},
+      {"Form 1040EZ asked of a Form 1040A return", 167, 2,
+       "the return holds no primary SSN on Form 1040EZ (form type 2); it seems to hold Form 1040A: build it "
+       "with form type 1"},
+      {"a blank return", 0, 1,
+       "the return holds no primary SSN on Form 1040A (form type 1), nor on any other form: enter the return "
+       "first"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::XmitFixture ret;
+    if (c.ssnField > 0) ret.Set(c.ssnField, "123456789");
+    EXPECT_EQ(FormTypeMismatch(c.asked, ret.Image()), c.refusal);
+    testing::TempFolder folder;
+    std::string reason;
+    const bool built =
+        BuildXmitFile(c.asked, ret.Image(), testing::XmitFieldTable(), folder.path() / "12345678.9XT", {}, &reason);
+    EXPECT_EQ(built, c.refusal.empty());
+    EXPECT_EQ(reason, c.refusal);
+    EXPECT_EQ(std::filesystem::exists(folder.path() / "12345678.9XT"), built);
+  }
 }
 
 }  // namespace

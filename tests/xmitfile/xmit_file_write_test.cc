@@ -8,6 +8,7 @@
 
 #include "core/program.h"
 #include "core/return_file.h"
+#include "forms/page_table.h"
 #include "forms/return_layout.h"
 #include "forms/xmit_record.h"
 #include "platform/fakes.h"
@@ -76,6 +77,8 @@ TEST(XmitFileWrite, EachProgressTextReachesTheTerminalAndCoversTheOneBefore) {
   p.fieldParams.Open(testing::RealDataDir() / "FORM.DAT");
   p.st.CurrentReturn = "12345678.9RT";
   ASSERT_TRUE(CreateReturn(p, p.st.CurrentReturn));
+  // The builder takes a return that names its taxpayer.
+  ASSERT_TRUE(WriteField(p, TransmissionReturnFields(0).ssn, "123456789"));
   // A longer text on the row before: the first progress text must cover it.
   PrintAt(p, 23, 1, std::string(80, '*'));
   std::vector<std::string> shown;
@@ -102,6 +105,7 @@ TEST(XmitFileWrite, FormTypes1And2AreShownInThePlainColour) {
     Program& p = t.p();
     p.st.CurrentReturn = "12345678.9RT";
     ASSERT_TRUE(CreateReturn(p, p.st.CurrentReturn));
+    ASSERT_TRUE(WriteField(p, TransmissionReturnFields(type).ssn, "123456789"));
     Colour(p, 14, 1);
     std::string reason;
     ASSERT_TRUE(BuildXmitFile(p, type, &reason)) << reason;

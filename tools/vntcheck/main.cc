@@ -20,6 +20,8 @@
 #include "core/field_params.h"
 #include "core/return_file.h"
 #include "core/startup_fault.h"
+#include "tools/file_kind.h"
+#include "tools/tool_options.h"
 
 namespace {
 
@@ -27,11 +29,11 @@ constexpr int kClean = 0;
 constexpr int kErrorsFound = 1;
 constexpr int kCannotUse = 2;
 
-int Usage() {
-  std::fprintf(stderr, "usage: vntcheck RETURNFILE FORMTYPE [--data DIR]\n"
-                       "  FORMTYPE 0 Form 1040, 1 Form 1040A, 2 Form 1040EZ\n");
-  return kCannotUse;
-}
+constexpr std::string_view kUsage =
+    "usage: vntcheck RETURNFILE FORMTYPE [--data DIR]\n"
+    "  FORMTYPE 0 Form 1040, 1 Form 1040A, 2 Form 1040EZ\n";
+
+int Usage() { return vantrel::tools::WrongArguments(kUsage); }
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "vntcheck: %s\n", message.c_str());
@@ -42,6 +44,8 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
+  if (int answered = vantrel::tools::AnswerHelpOrVersion(argc, argv, "vntcheck", kUsage); answered >= 0)
+    return answered;
   std::string returnFile, formType, dataDir;
   bool haveData = false;
   for (int i = 1; i < argc; ++i) {
@@ -50,6 +54,8 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc || haveData) return Usage();
       dataDir = argv[++i];
       haveData = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return Usage();  // an option it does not know
     } else if (returnFile.empty()) {
       returnFile = arg;
     } else if (formType.empty()) {
@@ -77,10 +83,11 @@ int main(int argc, char** argv) {
     return Fail(std::string(fault.what()) + " (in the folder " + data.string() + ")");
   }
 
+  if (vantrel::tools::KindOfFile(returnPath) == vantrel::tools::FileKind::kTransmission)
+    return Fail(vantrel::tools::TransmissionFileGivenMessage(returnPath, "check"));
   vantrel::ReturnChannel channel;
-  errno = 0;
   if (!channel.Open(returnPath))
-    return Fail("cannot open the return file " + returnFile + ": " + (errno ? std::strerror(errno) : "open failed"));
+    return Fail("cannot open the return file " + returnFile + ": " + channel.FailReason());
 
   const vantrel::CheckResult result = vantrel::CheckReturn(table, channel, formType[0] - '0');
   channel.Close();

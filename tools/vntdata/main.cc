@@ -20,6 +20,7 @@
 
 #include "forms/form_table.h"
 #include "platform/cp437.h"
+#include "tools/tool_options.h"
 #include "tools/vntdata/data_set.h"
 #include "tools/vntdata/screen_source.h"
 #include "tools/vntdata/text_sources.h"
@@ -161,14 +162,16 @@ int Show(const char* file, int record) {
 
 }  // namespace
 
+constexpr std::string_view kUsage =
+    "usage: vntdata compile <data dir> <output dir>\n"
+    "       vntdata check <file.scr>...\n"
+    "       vntdata show <file.scr> <screen>\n";
+
 int main(int argc, char** argv) {
+  if (int answered = tools::AnswerHelpOrVersion(argc, argv, "vntdata", kUsage); answered >= 0) return answered;
   std::string cmd = argc > 1 ? argv[1] : "";
   if (cmd == "compile" && argc == 4) return Compile(argv[2], argv[3]);
   if (cmd == "check" && argc >= 3) return Check(argc, argv);
   if (cmd == "show" && argc == 4) return Show(argv[2], std::atoi(argv[3]));
-  std::fprintf(stderr,
-               "usage: vntdata compile <data dir> <output dir>\n"
-               "       vntdata check <file.scr>...\n"
-               "       vntdata show <file.scr> <screen>\n");
-  return 2;
+  return tools::WrongArguments(kUsage);
 }

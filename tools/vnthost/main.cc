@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/tool_options.h"
 #include "tools/vnthost/hayes_modem.h"
 #include "tools/vnthost/host_dialogue.h"
 #include "tools/vnthost/line_side.h"
@@ -144,9 +145,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (!number(o.calls)) return std::nullopt;
     } else if (a == "--verbose") {
       o.verbose = true;
-    } else if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
-      std::exit(0);
     } else {
       error = "unknown option " + a;
       return std::nullopt;
@@ -414,6 +412,8 @@ class Simulator : public LineSide {
 
 int main(int argc, char** argv) {
   using namespace vantrel::host;
+  if (int answered = vantrel::tools::AnswerHelpOrVersion(argc, argv, "vnthost", kUsage); answered >= 0)
+    return answered;
   std::string error;
   std::optional<Options> options = ParseOptions(argc, argv, error);
   if (!options) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/tool_options.h"
 #include "tools/vntpdf/job_list.h"
 #include "tools/vntpdf/pdf_job.h"
 
@@ -21,14 +22,12 @@ namespace {
 
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
-constexpr int kWrongArguments = 2;
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: vntpdf JOBFILE OUT.pdf [--job N | --last]\n"
-               "       vntpdf JOBFILE --list\n");
-  return kWrongArguments;
-}
+constexpr std::string_view kUsage =
+    "usage: vntpdf JOBFILE OUT.pdf [--job N | --last]\n"
+    "       vntpdf JOBFILE --list\n";
+
+int Usage() { return vantrel::tools::WrongArguments(kUsage); }
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "vntpdf: %s\n", message.c_str());
@@ -88,6 +87,8 @@ int List(const std::vector<std::string_view>& jobs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (int answered = vantrel::tools::AnswerHelpOrVersion(argc, argv, "vntpdf", kUsage); answered >= 0)
+    return answered;
   Args a;
   if (!ParseArgs(argc, argv, a)) return Usage();
   const std::string& jobFile = a.files[0];

@@ -32,6 +32,10 @@
 #include "print/form_8453.h"
 #include "print/print_job.h"
 #include "print/print_return.h"
+#include "forms/xmit_record.h"
+#include "platform/read_file.h"
+#include "tools/file_kind.h"
+#include "tools/tool_options.h"
 #include "tools/vntpdf/pdf_job.h"
 
 namespace fs = std::filesystem;
@@ -43,10 +47,9 @@ constexpr int kDone = 0;
 constexpr int kStopped = 1;
 constexpr int kCannotUse = 2;
 
-int Usage() {
-  std::fprintf(stderr, "usage: vntprint XTFILE [-o OUT] [--data DIR] [--pdf OUT.pdf]\n");
-  return kCannotUse;
-}
+constexpr std::string_view kUsage = "usage: vntprint XTFILE [-o OUT] [--data DIR] [--pdf OUT.pdf]\n";
+
+int Usage() { return tools::WrongArguments(kUsage); }
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "vntprint: %s\n", message.c_str());
@@ -75,12 +78,21 @@ class MemoryPrinter : public Printer {
   bool open_ = false;
 };
 
+// The progress texts, one a line.  The menu writes "Printing Form 8453 Page
+// 1" twice on the same place of row 23 (before the summary record and again
+// when the page starts), which looks like once; written as lines it would
+// read twice, so a text that repeats the one before it is left out.
 class StdoutProgress : public print::ProgressSink {
  public:
   void ShowPrintProgress(std::string_view text) override {
+    if (text == last_) return;
+    last_ = text;
     std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
   }
   void Note(std::string_view text) override { ShowPrintProgress(text); }
+
+ private:
+  std::string last_;
 };
 
 struct Args {
@@ -128,6 +140,7 @@ bool WriteFile(const fs::path& path, const std::string& bytes, std::string& reas
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (int answered = tools::AnswerHelpOrVersion(argc, argv, "vntprint", kUsage); answered >= 0) return answered;
   Args a;
   if (!ParseArgs(argc, argv, a)) return Usage();
   const fs::path xmitPath = a.xmit;
@@ -135,6 +148,15 @@ int main(int argc, char** argv) {
   if (!fs::is_regular_file(xmitPath, ec))
     return Fail("cannot use the transmission file " + a.xmit + ": " +
                 (fs::exists(xmitPath, ec) ? "not a regular file" : "No such file or directory"));
+  // A file that is no transmission file at all is told as such, before
+  // any printing: a return file above all, which is printed through its
+  // transmission file.
+  if (tools::KindOfFile(xmitPath) == tools::FileKind::kReturn) return Fail(tools::ReturnFileGivenMessage(xmitPath));
+  if (std::string reason; const std::optional<std::string> bytes = ReadWholeFile(xmitPath, &reason)) {
+    const XmitFile split = SplitXmitFile(*bytes);
+    if (split.records.empty() && !split.ok)
+      return Fail(a.xmit + " is not a transmission file: " + split.fault);
+  }
   const fs::path folder = FolderOf(xmitPath);
   const fs::path data = a.haveData ? fs::path(a.data) : folder;
 

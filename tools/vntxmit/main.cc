@@ -34,6 +34,8 @@
 #include "forms/xmit_record.h"
 #include "platform/output_file.h"
 #include "platform/read_file.h"
+#include "tools/file_kind.h"
+#include "tools/tool_options.h"
 #include "tools/vntxmit/field_labels.h"
 #include "xmitfile/build_xmit_file.h"
 
@@ -46,13 +48,12 @@ constexpr int kDone = 0;
 constexpr int kMalformed = 1;
 constexpr int kCannotUse = 2;
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: vntxmit build RETURNFILE FORMTYPE [-o OUT] [--data DIR]\n"
-               "       vntxmit show XTFILE [--data DIR]\n"
-               "  FORMTYPE 0 Form 1040, 1 Form 1040A, 2 Form 1040EZ\n");
-  return kCannotUse;
-}
+constexpr std::string_view kUsage =
+    "usage: vntxmit build RETURNFILE FORMTYPE [-o OUT] [--data DIR]\n"
+    "       vntxmit show XTFILE [--data DIR]\n"
+    "  FORMTYPE 0 Form 1040, 1 Form 1040A, 2 Form 1040EZ\n";
+
+int Usage() { return tools::WrongArguments(kUsage); }
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "vntxmit: %s\n", message.c_str());
@@ -77,6 +78,8 @@ bool ParseArgs(int argc, char** argv, Args& a) {
       if (i + 1 >= argc || have) return false;
       (arg == "-o" ? a.out : a.data) = argv[++i];
       have = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return false;  // an option it does not know
     } else {
       a.plain.emplace_back(arg);
     }
@@ -104,6 +107,8 @@ int Build(const Args& a) {
   } catch (const StartupFault& fault) {
     return Fail(std::string(fault.what()) + " (in the folder " + data.string() + ")");
   }
+  if (tools::KindOfFile(returnPath) == tools::FileKind::kTransmission)
+    return Fail(tools::TransmissionFileGivenMessage(returnPath, "build from"));
   // Opened as the menu opens a return: a file of the wrong size is refused.
   ReturnChannel channel;
   if (!channel.Open(returnPath))
@@ -119,6 +124,8 @@ int Build(const Args& a) {
   if (fs::equivalent(out, returnPath, ec))
     return Fail("the transmission file would replace the return file " + returnFile +
                 "; name it with -o");
+  if (std::string mismatch = FormTypeMismatch(formType[0] - '0', image); !mismatch.empty())
+    return Fail("refused " + returnFile + ": " + mismatch);
   // The file is put in place by a rename, which would replace a device, a
   // FIFO or a link standing there: those are left alone.
   if (const std::string kind = NonRegularKind(out); !kind.empty())
@@ -223,6 +230,7 @@ int Show(const Args& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (int answered = tools::AnswerHelpOrVersion(argc, argv, "vntxmit", kUsage); answered >= 0) return answered;
   if (argc < 2) return Usage();
   Args a;
   if (!ParseArgs(argc, argv, a)) return Usage();
