@@ -17,9 +17,10 @@
 //
 // rx flushes its input right after each ACK, so now and then it loses a
 // block that arrived early and waits out its alarm (some six seconds) before
-// it asks again, whoever sends; it then writes a "Retry" line.  Such a
-// transfer measures rx's alarm, not the sender: it is stopped at its first
-// "Retry" line, counted (stalled) and made again.  Counters:
+// it asks again, whoever sends (it then writes a "Retry" line): one transfer
+// of the large file in three or so.  Such a transfer measures rx's alarm,
+// not the sender: it is stopped as soon as rx's count of blocks stands
+// still (see StallWatch), counted (stalled) and made again.  Counters:
 // us_per_block_sendfile and us_per_block_sx (medians), ratio (the median of
 // each pair's SendFile over sx), fixed_ms, stalled, failed (transfers rx
 // did not keep, made again too).
@@ -60,9 +61,9 @@ constexpr int kReceiverDelayMs = 200;
 constexpr int kTransferLimitMs = 120000;
 // Pairs of the large file and of the one-block file; how often one transfer
 // is made again when it stalls.
-constexpr int kPairs = 7;
+constexpr int kPairs = 11;
 constexpr int kSmallPairs = 3;
-constexpr int kTries = 6;
+constexpr int kTries = 12;
 constexpr std::string_view kRetry = "Retry";
 
 class NoSink : public TransferSink {
@@ -96,14 +97,18 @@ struct Folder {
   fs::path path;
 };
 
-// Watches rx's messages, a file, for its first "Retry" line, looking every
-// ten milliseconds from a thread of its own (so that neither sender pays for
-// the look).
-class RetryWatch {
+// Watches rx's messages, a file, for a stall, looking every ten
+// milliseconds from a thread of its own (so that neither sender pays for the
+// look): rx counts the blocks it received on a line each ("Blocks received:
+// 17"), so a count that stops short of the file's blocks for kStallMs, while
+// blocks normally come every tenth of a millisecond, is a block lost; a
+// "Retry" line (a lost EOT, or a block lost before the first count) is one
+// too.
+class StallWatch {
  public:
-  explicit RetryWatch(const fs::path& messages)
-      : fd_(open(messages.c_str(), O_RDONLY | O_CLOEXEC)), thread_([this] { Run(); }) {}
-  ~RetryWatch() {
+  StallWatch(const fs::path& messages, long blocks)
+      : blocks_(blocks), fd_(open(messages.c_str(), O_RDONLY | O_CLOEXEC)), thread_([this] { Run(); }) {}
+  ~StallWatch() {
     done_ = true;
     thread_.join();
     if (fd_ >= 0) close(fd_);
@@ -114,16 +119,26 @@ class RetryWatch {
   void Run() {
     std::string tail;
     char buf[65536];
+    long counted = 0;
+    Clock::time_point grew = Clock::now();
     while (!done_ && !seen_) {
       for (ssize_t n; fd_ >= 0 && (n = read(fd_, buf, sizeof buf)) > 0;) {
+        grew = Clock::now();
         tail.append(buf, static_cast<std::size_t>(n));
         if (tail.find(kRetry) != std::string::npos) seen_ = true;
-        tail.erase(0, tail.size() - std::min(tail.size(), kRetry.size() - 1));
+        const std::size_t at = tail.rfind(kCount);
+        if (at != std::string::npos) counted = std::atol(tail.c_str() + at + kCount.size());
+        // Enough is kept for a line cut in two by the read.
+        tail.erase(0, tail.size() - std::min<std::size_t>(tail.size(), 64));
       }
+      if (counted > 0 && counted < blocks_ && Clock::now() - grew > kStallMs) seen_ = true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
 
+  static constexpr std::string_view kCount = "Blocks received: ";
+  static constexpr std::chrono::milliseconds kStallMs{500};
+  const long blocks_;
   int fd_;
   std::atomic<bool> done_{false};
   std::atomic<bool> seen_{false};
@@ -134,11 +149,11 @@ class RetryWatch {
 // transfer as a person would.
 class StallKeyboard : public Keyboard {
  public:
-  explicit StallKeyboard(const RetryWatch& watch) : watch_(watch) {}
+  explicit StallKeyboard(const StallWatch& watch) : watch_(watch) {}
   Key Poll() override { return watch_.Seen() ? Key::Char(keys::kEscape) : Key::None(); }
 
  private:
-  const RetryWatch& watch_;
+  const StallWatch& watch_;
 };
 
 // One transfer as rx saw it.
@@ -152,10 +167,11 @@ struct Transfer {
 // rx on the line's master side, its messages in a file of the folder.
 class Receiver {
  public:
-  Receiver(const Folder& folder, const std::string& name)
+  Receiver(const Folder& folder, const std::string& name, const fs::path& file)
       : messages_(folder.path / (name + ".rx.txt")), name_(name), folder_((folder.path / "in").string()) {
     fd_ = open(messages_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    watch_ = std::make_unique<RetryWatch>(messages_);
+    const auto bytes = static_cast<long>(fs::file_size(file));
+    watch_ = std::make_unique<StallWatch>(messages_, (bytes + xmodem::kDataBytes - 1) / xmodem::kDataBytes);
   }
   ~Receiver() {
     rx_.Stop();
@@ -165,7 +181,7 @@ class Receiver {
     fs::remove(messages_, ec);
     fs::remove(folder_ + "/" + name_, ec);
   }
-  const RetryWatch& Watch() const { return *watch_; }
+  const StallWatch& Watch() const { return *watch_; }
   bool Start(int master) { return rx_.Start({"rx", name_}, master, folder_, fd_, kReceiverDelayMs); }
   // Waits for rx's end, or stops it once it has stalled.
   Transfer Finish(Clock::time_point start) {
@@ -194,7 +210,7 @@ class Receiver {
   fs::path messages_;
   std::string name_, folder_;
   int fd_ = -1;
-  std::unique_ptr<RetryWatch> watch_;
+  std::unique_ptr<StallWatch> watch_;
   host::PeerProcess rx_;
 };
 
@@ -205,7 +221,7 @@ Transfer SendFileToRx(const Folder& folder, const fs::path& file, const std::str
   if (port->Open(1, 2400) != SerialError::kNone) return {};
   SystemClock clock;
   NoSink sink;
-  Receiver rx(folder, name);
+  Receiver rx(folder, name, file);
   StallKeyboard keys(rx.Watch());
   const auto start = Clock::now();
   if (!rx.Start(line.master)) return {};
@@ -223,7 +239,7 @@ Transfer SxToRx(const Folder& folder, const fs::path& file, const std::string& n
   tcgetattr(slave, &t);
   cfmakeraw(&t);
   tcsetattr(slave, TCSANOW, &t);
-  Receiver rx(folder, name);
+  Receiver rx(folder, name, file);
   host::PeerProcess sx;
   const auto start = Clock::now();
   if (!rx.Start(line.master)) return {};
