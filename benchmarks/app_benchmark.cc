@@ -69,7 +69,6 @@ struct TerminalProgram {
     OpenScreens(program);
     OpenFieldParams(program);
     LoadFormList(program);
-    FillGridPositions(program.st);
   }
   bench::TerminalSink sink;
   Screen screen;
@@ -95,7 +94,7 @@ void GetEntryKey(benchmark::State& state) {
       t.keyboard.Type("A").Ext(scan::kLeft).Ext(scan::kRight).Press(Key::Char(keys::kBackspace));
     t.keyboard.Enter();
     t.sink.Drain();
-    std::string out = GetEntry(p, 8, 20, "ABCDEFGHIJKLMNOPQRSTUVWXYZ ", 30, 0, "SMITH");
+    std::string out = GetEntry(p, 8, 20, "ABCDEFGHIJKLMNOPQRSTUVWXYZ ", 30, 0, "SMITH").text;
     t.sink.terminal().Present(p.screen());
     bytes += t.sink.Drain();
     keys += kKeys + 1;
@@ -118,20 +117,14 @@ void MeasureSay(benchmark::State& state, bool alternate) {
   Program& p = t.program;
   CreateReturn(p, "12345678.9RT");
   const FormCell& f1040 = FormTable()[0];
-  for (int s = 0; s < f1040.screenCount; ++s) {
-    const auto& sc = f1040.screens[static_cast<std::size_t>(s)];
-    p.st.entry.ScreenRecord[s + 1] = sc.record;
-    p.st.entry.FirstField[s + 1] = sc.first;
-    p.st.entry.LastField[s + 1] = sc.last;
-  }
-  SAY(p, 1);
+  SAY(p, f1040, 1, 1);
   t.sink.terminal().Present(p.screen());
   t.sink.Drain();
   long bytes = 0, screens = 0;
   int s = 1;
   for (auto _ : state) {
     if (alternate) s = s % 2 + 1;
-    SAY(p, s);
+    SAY(p, f1040, 1, s);
     t.sink.terminal().Present(p.screen());
     bytes += t.sink.Drain();
     ++screens;

@@ -45,6 +45,7 @@
 #include "modem/send_file.h"
 #include "platform/real_platform.h"
 #include "platform/serial_port.h"
+#include "tests/support/transfer_doubles.h"
 #include "tools/vnthost/peer_process.h"
 
 namespace {
@@ -52,6 +53,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vantrel;
 using Clock = std::chrono::steady_clock;
+using vantrel::testing::NoSink;
 
 constexpr std::size_t kLargeBytes = 1024 * 1024;
 constexpr std::size_t kSmallBytes = xmodem::kDataBytes;
@@ -65,11 +67,6 @@ constexpr int kPairs = 11;
 constexpr int kSmallPairs = 3;
 constexpr int kTries = 12;
 constexpr std::string_view kRetry = "Retry";
-
-class NoSink : public TransferSink {
- public:
-  void Show(TransferPlace, std::string_view, int) override {}
-};
 
 struct Line {
   Line() {

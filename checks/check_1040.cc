@@ -3,6 +3,7 @@
 #include "checks/check_1040.h"
 
 #include "checks/rules.h"
+#include "core/withholding.h"
 
 namespace vantrel {
 
@@ -15,8 +16,8 @@ struct RequiredTotal {
 };
 constexpr RequiredTotal k1040RequiredTotals[] = {
     {145, "Missing Overpaid Amount (Line 64)."},
-    {89, "Missing Total Income (Line 23)."},
-    {134, "Missing Total Tax (1040 Line 55)."},
+    {k1040Keys.totalIncome, "Missing Total Income (Line 23)."},
+    {k1040Keys.totalTax, "Missing Total Tax (1040 Line 55)."},
 };
 
 void CheckRequiredTotals(CheckRun& run) {
@@ -28,7 +29,7 @@ void CheckRequiredTotals(CheckRun& run) {
 // box beside it says part of the withholding comes from Forms 1099.
 void CheckWithholding(CheckRun& run) {
   if (run.Present(135)) return;
-  if (W2WithholdingTotal(run) != checks::Round32(run.Amount(136)))
+  if (SumWithholding(run.Fields()) != checks::Round32(run.Amount(136)))
     run.AddError("Withholding on all W-2's totaled doesn't equal Withholding on the 1040 (Line 56)");
 }
 
@@ -40,18 +41,19 @@ void CheckAlimony(CheckRun& run) {
 
 // Line 64 is split between the refund (65) and next year's estimate (66).
 void CheckRefund(CheckRun& run) {
-  if (run.Amount(145) != run.Amount(146) + run.Amount(147))
+  if (run.Amount(145) != run.Amount(k1040Keys.refund) + run.Amount(147))
     run.AddError("Refund + Applied to ES must equal Overpaid.");
 }
 
 }  // namespace
 
 void Check1040(CheckRun& run) {
-  CheckNames(run, 8, 9, kMissingNameMessage);
-  CheckPrimarySsn(run, 11);
-  CheckSpouseSsn(run, 13);
-  CheckStreet(run, 14);
-  CheckAddress(run, 16, 17, 18, 19);
+  const KeyFields& k = k1040Keys;
+  CheckNames(run, k.firstNames, k.lastName, kMissingNameMessage);
+  CheckPrimarySsn(run, k.primarySsn);
+  CheckSpouseSsn(run, k.spouseSsn);
+  CheckStreet(run, k.street);
+  CheckAddress(run, k.city, k.state, k.zip, 19);
   CheckElectionFund(run, k1040ElectionFund);
   CheckExemptions(run, k1040Exemptions);
   CheckRequiredTotals(run);

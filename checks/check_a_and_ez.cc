@@ -3,6 +3,7 @@
 #include "checks/check_a_and_ez.h"
 
 #include "checks/rules.h"
+#include "forms/key_fields.h"
 
 namespace vantrel {
 
@@ -17,22 +18,27 @@ struct ShortFormRow {
   std::array<int, 3> field;  // Form 1040, Form 1040A, Form 1040EZ (0: none)
 };
 
+// A key field (forms/key_fields.h) of the three forms.
+constexpr std::array<int, 3> Key(int KeyFields::*member) {
+  return {k1040Keys.*member, k1040AKeys.*member, k1040EZKeys.*member};
+}
+
 //   Item                    Form 1040  Form 1040A  Form 1040EZ
 constexpr ShortFormRow kShortFormFields[] = {
-    {I::kFirstNames,         {  8,        164,        347}},
-    {I::kLastName,           {  9,        165,        348}},
-    {I::kPrimarySsn,         { 11,        167,        350}},
-    {I::kSpouseSsn,          { 13,        168,          0}},
-    {I::kStreet,             { 14,        169,        351}},
-    {I::kCity,               { 16,        170,        352}},
-    {I::kState,              { 17,        171,        353}},
-    {I::kZip,                { 18,        172,        354}},
+    {I::kFirstNames,         Key(&KeyFields::firstNames)},
+    {I::kLastName,           Key(&KeyFields::lastName)},
+    {I::kPrimarySsn,         Key(&KeyFields::primarySsn)},
+    {I::kSpouseSsn,          Key(&KeyFields::spouseSsn)},
+    {I::kStreet,             Key(&KeyFields::street)},
+    {I::kCity,               Key(&KeyFields::city)},
+    {I::kState,              Key(&KeyFields::state)},
+    {I::kZip,                Key(&KeyFields::zip)},
     {I::kApoFpoBox,          { 19,        173,        355}},
     {I::kPrimaryFundYes,     { 20,        174,        356}},
     {I::kPrimaryFundNo,      { 21,        175,        357}},
     {I::kSpouseFundYes,      { 22,        176,          0}},
     {I::kSpouseFundNo,       { 23,        177,          0}},
-    {I::kFilingStatus,       { 27,        178,          0}},
+    {I::kFilingStatus,       Key(&KeyFields::filingStatus)},
     {I::kSelfBox,            { 28,        182,          0}},
     {I::kSpouseBox,          { 29,        183,          0}},
     {I::kBoxesChecked,       { 30,        184,          0}},
@@ -44,10 +50,10 @@ constexpr ShortFormRow kShortFormFields[] = {
     {I::kTotalExemptions,    { 65,        219,          0}},
     {I::kTaxableInterest,    { 67,        221,        359}},
     {I::kDividends,          { 69,        223,          0}},
-    {I::kTotalIncome,        { 89,        225,          0}},
+    {I::kTotalIncome,        Key(&KeyFields::totalIncome)},
     {I::kTaxableIncome,      {  0,          0,        364}},
     {I::kChildCareCredit,    {122,        245,          0}},
-    {I::kTotalTax,           {134,        248,          0}},
+    {I::kTotalTax,           Key(&KeyFields::totalTax)},
     {I::kWithholdingBox,     {135,        249,          0}},
     {I::kWithheld,           {136,        250,        365}},
     {I::kEarnedIncomeCredit, {  0,        252,          0}},

@@ -9,7 +9,8 @@
 #include "checks/child_care.h"
 #include "checks/rules.h"
 #include "checks/schedule_totals.h"
-#include "checks/w2_family.h"
+#include "forms/statements.h"
+#include "core/withholding.h"
 
 namespace vantrel::checks {
 
@@ -44,9 +45,6 @@ constexpr ScheduleTotal kSchedule1Dividends{223, 346, 327, 10, 346,
 
 constexpr int kSchedule1ChildCareCredit = 302;  // Schedule 1, Part I
 
-// A W-2P shows its gross payment here: field 23n + 4295 of copy n.
-constexpr int kW2PGrossPayment = 4295;
-
 void CheckChildCareCredit(CheckRun& run) {
   if (run.Amount(F(I::kChildCareCredit)) != run.Amount(kSchedule1ChildCareCredit))
     run.AddError("Credit for Child/Dependent Care Total on 1040 doesn't match Schedule 1 amount.");
@@ -54,7 +52,7 @@ void CheckChildCareCredit(CheckRun& run) {
 
 void CheckWithholding(CheckRun& run) {
   if (run.Present(F(I::kWithholdingBox))) return;
-  if (W2WithholdingTotal(run) != Round32(run.Amount(F(I::kWithheld))))
+  if (SumWithholding(run.Fields()) != Round32(run.Amount(F(I::kWithheld))))
     run.AddError("Witholding on all W-2's totaled doesn't equal Witholding on the 1040 (Line 56).");
 }
 
@@ -63,7 +61,7 @@ void CheckWithholding(CheckRun& run) {
 void CheckEarnedIncomeCredit(CheckRun& run) {
   if (!(run.Amount(F(I::kEarnedIncomeCredit)) > 0)) return;
   for (int n = 1; n <= kW2P.copies; ++n)
-    if (run.Present(CopyField(kW2P, n, kW2PGrossPayment))) return;
+    if (run.Present(CopyField(kW2P, n, kW2P.grossPayment))) return;
   for (int n = 1; n <= kW2.copies; ++n)
     if (run.Present(CopyField(kW2, n, kW2.employerName))) return;
   run.AddError("Earned Income Credit (1040 Line 25b) is present with no supporting W-2 info.");

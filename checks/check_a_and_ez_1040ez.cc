@@ -6,6 +6,7 @@
 
 #include "checks/check_a_and_ez.h"
 #include "checks/rules.h"
+#include "core/withholding.h"
 
 namespace vantrel::checks {
 
@@ -31,7 +32,7 @@ void Check1040EZ(CheckRun& run) {
   if (run.Text(F(I::kPrimaryFundYes)) == run.Text(F(I::kPrimaryFundNo)))
     run.AddError("Either Both or Neither PECF Boxes are \"X\".");
   // No box for Forms 1099 on the 1040EZ: the W-2s are always compared.
-  if (W2WithholdingTotal(run) != Round32(run.Amount(F(I::kWithheld))))
+  if (SumWithholding(run.Fields()) != Round32(run.Amount(F(I::kWithheld))))
     run.AddError("Witholding on all W-2's totaled doesn't equal Witholding on the 1040EZ (Line 6).");
   CheckW2Employers(run);
   if (run.Amount(F(I::kTaxableInterest)) > kMostInterest)

@@ -31,6 +31,7 @@ class CheckRun {
   const std::vector<std::string>& ErrorList() const { return errors_; }
 
   ReturnFields& Fields() { return fields_; }
+  const ReturnFields& Fields() const { return fields_; }
 
   // Field n as stored, and the readings of values.h on it.
   std::string Text(int n) const { return fields_.Read(n); }

@@ -2,12 +2,12 @@
 // D, and a one-time exclusion needs its answers (age, main home, election,
 // the spouse's age and share, and the spouse's consent on a separate return).
 #include "checks/complete_rules.h"
+#include "forms/key_fields.h"
 
 namespace vantrel::checks {
 
 namespace {
 
-constexpr int kFilingStatus = 27;
 constexpr int kExclusion = 544;               // line 9g, at most $125,000
 constexpr int kGainTaxableThisYear = 550;
 constexpr int kScheduleDShortTermHome = 4946;  // Schedule D line 3(g)
@@ -30,7 +30,7 @@ void CheckForm2119Complete(CheckRun& run) {
   if (run.Blank(kSelfOver55) && run.Blank(kMainHome) && run.Blank(kElectExclusion))
     run.AddError("Frm 2119: One or more must be X'ed Self over 55, Principal Res., Lifetime Exclus.");
   // Filing status 2 (joint) and 3 (married filing separately) have a spouse.
-  const std::string status = run.Text(kFilingStatus);
+  const std::string status = run.Text(k1040Keys.filingStatus);
   if (status == "2" || status == "3") {
     if (run.Blank(kSpouseOver55)) run.AddError("Frm 2119: Spouse over 55 must be Y or N.");
     if (run.Blank(kOwner)) run.AddError("Frm 2119: Owner of residence must be Y, S, or B.");

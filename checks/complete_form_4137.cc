@@ -7,14 +7,12 @@
 
 #include "checks/complete_rules.h"
 #include "checks/form_presence.h"
+#include "forms/key_fields.h"
 
 namespace vantrel::checks {
 
 namespace {
 
-constexpr int kPrimarySsn = 11;
-constexpr int kSpouseSsn = 13;
-constexpr int kFilingStatus = 27;
 
 // Where each field of a copy lies, from the copy's first field.
 //                            offset
@@ -88,10 +86,10 @@ void CheckForm4137Copy(CheckRun& run, const Form4137Copy& c) {
 
   // On a joint return (filing status 2) the tips may be the spouse's.
   const std::string ssn = run.Trimmed(first + kSsn);
-  if (run.Trimmed(kFilingStatus) == "2") {
-    if (ssn != run.Trimmed(kPrimarySsn) && ssn != run.Trimmed(kSpouseSsn))
+  if (run.Trimmed(k1040Keys.filingStatus) == "2") {
+    if (ssn != run.Trimmed(k1040Keys.primarySsn) && ssn != run.Trimmed(k1040Keys.spouseSsn))
       report("Pg 1", "Tip Income SSN doesn't equal Primary/Spouse SSN on 1040.");
-  } else if (ssn != run.Trimmed(kPrimarySsn)) {
+  } else if (ssn != run.Trimmed(k1040Keys.primarySsn)) {
     report("Pg 1", "Tip Income SSN doesn't equal Primary SSN on 1040.");
   }
 

@@ -6,13 +6,12 @@
 
 #include "checks/complete_rules.h"
 #include "checks/form_presence.h"
+#include "forms/key_fields.h"
 
 namespace vantrel::checks {
 
 namespace {
 
-constexpr int kPrimarySsn = 11;
-constexpr int kSpouseSsn = 13;
 constexpr int kLine14Distributions = 74;
 
 constexpr int kScheduleBCapitalGains = 4632;
@@ -41,8 +40,8 @@ void CheckScheduleBComplete(CheckRun& run) {
 }
 
 void CheckScheduleCComplete(CheckRun& run) {
-  const std::string primary = run.Trimmed(kPrimarySsn);
-  const std::string spouse = run.Trimmed(kSpouseSsn);
+  const std::string primary = run.Trimmed(k1040Keys.primarySsn);
+  const std::string spouse = run.Trimmed(k1040Keys.spouseSsn);
   for (int c = 1; c <= kScheduleCCopies; ++c) {
     const std::string ein = run.Trimmed(kScheduleCEin + kScheduleCStride * (c - 1));
     if (ein.empty()) continue;

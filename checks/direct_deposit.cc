@@ -8,6 +8,7 @@
 #include <string>
 
 #include "checks/rules.h"
+#include "forms/key_fields.h"
 
 namespace vantrel {
 
@@ -28,31 +29,14 @@ int RoutingCheckDigit(std::string_view routing) {
 
 namespace {
 
-enum Item { kRouting, kAccount, kSourceCode, kAccountType, kOwnership, kFilingStatus };
-
-struct DirectDepositRow {
-  Item item;
-  std::array<int, 3> field;  // Form 1040, Form 1040A, Form 1040EZ (0: none)
-  std::string_view missing;
+// The message of each item of the block (forms/key_fields.h) when it is
+// blank, in the order of the block.
+constexpr std::array<std::string_view, 5> kMissing = {
+    "Missing Routing Transit Number.", "Missing Account Number.", "Missing Source Code Number.",
+    "Missing Account Type.",           "Missing Ownership Indicator.",
 };
-
-//   item            1040  1040A 1040EZ  when blank
-constexpr DirectDepositRow kDirectDepositFields[] = {
-    {kRouting,      {159, 267, 377}, "Missing Routing Transit Number."},
-    {kAccount,      {160, 268, 378}, "Missing Account Number."},
-    {kSourceCode,   {161, 269, 379}, "Missing Source Code Number."},
-    {kAccountType,  {162, 270, 380}, "Missing Account Type."},
-    {kOwnership,    {163, 271, 381}, "Missing Ownership Indicator."},
-    {kFilingStatus, { 27, 178,   0}, ""},
-};
-static_assert(kDirectDepositFields[kFilingStatus].item == kFilingStatus);
 
 constexpr int kForm1040EZ = 2;
-constexpr int kDepositItems = 5;
-
-int FieldOf(Item item, int formType) {
-  return kDirectDepositFields[item].field[static_cast<std::size_t>(formType)];
-}
 
 void CheckRoutingNumber(CheckRun& run, const std::string& routing) {
   if (routing.size() < 9) {
@@ -69,7 +53,7 @@ void CheckOwnership(CheckRun& run, const std::string& owner, int formType) {
     if (owner != "0") run.AddError("Incorrect Filing Status for this Ownership Indicator.");
     return;
   }
-  const int status = FieldOf(kFilingStatus, formType);
+  const int status = KeyFieldsOf(formType).filingStatus;
   const std::string statusText = run.Text(status);
   if (owner == "0") {
     if (run.Amount(status) < 1) run.AddError("DDS Data: Incorrect Filing Status for this Ownership Indicator.");
@@ -86,20 +70,20 @@ void CheckOwnership(CheckRun& run, const std::string& owner, int formType) {
 
 void CheckDirectDeposit(CheckRun& run, int formType) {
   if (formType < 0 || formType > kForm1040EZ) return;
+  const std::array<int, 5>& block = KeyFieldsOf(formType).deposit;
   bool asked = false;
-  for (int k = 0; k < kDepositItems; ++k)
-    if (run.Present(FieldOf(static_cast<Item>(k), formType))) asked = true;
+  for (int field : block)
+    if (run.Present(field)) asked = true;
   if (!asked) return;
 
-  for (int k = 0; k < kDepositItems; ++k) {
-    const DirectDepositRow& row = kDirectDepositFields[k];
-    const int field = FieldOf(row.item, formType);
+  for (std::size_t k = 0; k < block.size(); ++k) {
+    const int field = block[k];
     const std::string value = run.Trimmed(field);
     if (value.empty()) {
-      run.AddError(std::string(row.missing));
+      run.AddError(std::string(kMissing[k]));
       continue;
     }
-    switch (row.item) {
+    switch (static_cast<DepositItem>(k)) {
       case kRouting:
         CheckRoutingNumber(run, value);
         break;
@@ -115,8 +99,6 @@ void CheckDirectDeposit(CheckRun& run, int formType) {
         break;
       case kOwnership:
         CheckOwnership(run, value, formType);
-        break;
-      case kFilingStatus:
         break;
     }
   }

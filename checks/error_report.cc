@@ -8,7 +8,6 @@
 #include "checks/validate.h"
 #include "core/colours.h"
 #include "core/message_rows.h"
-#include "core/menu_screen.h"
 #include "core/program.h"
 #include "core/return_file.h"
 
@@ -60,11 +59,12 @@ void ScreenReport(Program& p, const std::vector<std::string>& errors) {
 }
 
 // Sends the report to LPT1; the first failure ends the job.
-PrinterError PrintReport(Program& p, const std::vector<std::string>& errors) {
+PrinterError PrintReport(Program& p, std::string_view returnName,
+                         const std::vector<std::string>& errors) {
   Printer& printer = p.io.printer;
-  printer.NameJob("errors-" + RelatedName(p.st.CurrentReturn, ""));
+  printer.NameJob("errors-" + RelatedName(returnName, ""));
   if (PrinterError e = printer.Open(); e != PrinterError::kNone) return e;
-  std::string job = "Errors Encountered for Tax Return File: " + p.st.CurrentReturn + "\r\n";
+  std::string job = "Errors Encountered for Tax Return File: " + std::string(returnName) + "\r\n";
   job += std::string(79, '=') + "\r\n";
   for (const std::string& m : errors) job += m + "\r\n";
   job += '\f';
@@ -102,8 +102,8 @@ void ShowPrinterFailure(Program& p, PrinterError e, const std::string& errorFile
 
 }  // namespace
 
-void ErrorReport(Program& p, const std::vector<std::string>& errors) {
-  const std::string errorFile = ErrorFileName(p.st.CurrentReturn);
+void ErrorReport(Program& p, std::string_view returnName, const std::vector<std::string>& errors) {
+  const std::string errorFile = ErrorFileName(returnName);
   Colour(p, colours::kPlain);
   PrintAt(p, 20, 20, "Print Errors Encountered to (S)creen or (P)rinter");
   Colour(p, colours::kWarning);
@@ -113,27 +113,21 @@ void ErrorReport(Program& p, const std::vector<std::string>& errors) {
 
   for (;;) {
     const Key k = WaitKey(p);
-    if (k.Is(keys::kEscape)) {
-      // The error file stays until the next run of the return replaces it.
-      SAYMainMenu(p);
-      return;
-    }
+    // The error file stays until the next run of the return replaces it.
+    if (k.Is(keys::kEscape)) return;
     if (k.kind != Key::Kind::kChar) continue;
     const unsigned char c = UpperCase(k.ch);
     if (c == 'S') {
       ScreenReport(p, errors);
-      SAYMainMenu(p);
       DeleteErrorFile(p.PathOf(errorFile), p.io.files);
       return;
     }
     if (c == 'P') {
-      const PrinterError e = PrintReport(p, errors);
+      const PrinterError e = PrintReport(p, returnName, errors);
       if (e != PrinterError::kNone) {
         ShowPrinterFailure(p, e, errorFile);
-        SAYMainMenu(p);
         return;
       }
-      SAYMainMenu(p);
       DeleteErrorFile(p.PathOf(errorFile), p.io.files);
       return;
     }

@@ -1,19 +1,13 @@
-// The W-2 family and line 6c rules shared by the runs: the withholding
-// total, the pre-1985 agreement, the two-digit counts and the employers of
-// the W-2 copies.
+// The W-2 family and line 6c rules shared by the runs: the pre-1985
+// agreement, the two-digit counts and the employers of the W-2 copies.
 #include <string>
 
 #include "checks/rules.h"
-#include "checks/w2_family.h"
+#include "core/withholding.h"
+#include "forms/statements.h"
 
 namespace vantrel {
 
-std::int32_t W2WithholdingTotal(const CheckRun& run) {
-  checks::RunningTotal total;
-  for (const checks::W2Family& f : checks::kW2Families)
-    for (int n = 1; n <= f.copies; ++n) total.Add(run.Amount(checks::CopyField(f, n, f.withheld)));
-  return total.Value();
-}
 
 void CheckPre85Agreement(CheckRun& run, const CountFields& f) {
   if (run.Present(f.notLivingWithYou) && run.Blank(f.pre85Agreement))
@@ -36,8 +30,8 @@ void CheckTwoDigitCounts(CheckRun& run, const CountFields& f) {
 
 namespace {
 
-bool CopyInUse(const CheckRun& run, const checks::W2Family& f, int n) {
-  for (int field = checks::CopyField(f, n, f.first); field <= checks::CopyField(f, n, f.last); ++field)
+bool CopyInUse(const CheckRun& run, const StatementKind& s, int n) {
+  for (int field = StatementFirstField(s, n); field <= StatementLastField(s, n); ++field)
     if (run.Present(field)) return true;
   return false;
 }
@@ -45,13 +39,12 @@ bool CopyInUse(const CheckRun& run, const checks::W2Family& f, int n) {
 }  // namespace
 
 void CheckW2Employers(CheckRun& run) {
-  const checks::W2Family& w2 = checks::kW2;
-  for (int n = 1; n <= w2.copies; ++n) {
-    if (!CopyInUse(run, w2, n)) continue;
+  for (int n = 1; n <= kW2.copies; ++n) {
+    if (!CopyInUse(run, kW2, n)) continue;
     const std::string copy = std::to_string(n);
-    if (run.Blank(checks::CopyField(w2, n, w2.employerName)))
+    if (run.Blank(CopyField(kW2, n, kW2.employerName)))
       run.AddError("Employer's Name is Missing on W-2 #" + copy + ".");
-    if (run.Blank(checks::CopyField(w2, n, w2.employerCity)))
+    if (run.Blank(CopyField(kW2, n, kW2.employerCity)))
       run.AddError("Employer's City/State/Zip is Missing on W-2 #" + copy + ".");
   }
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "checks/check_run.h"
+#include "forms/key_fields.h"
 
 namespace vantrel {
 
@@ -48,7 +49,7 @@ struct ElectionFundFields {
   int spouseYes, spouseNo;    // the spouse's two boxes
   int spouseSsn;              // the spouse's boxes count only with a full SSN
 };
-inline constexpr ElectionFundFields k1040ElectionFund{20, 21, 22, 23, 13};
+inline constexpr ElectionFundFields k1040ElectionFund{20, 21, 22, 23, k1040Keys.spouseSsn};
 
 // Both or neither box of a pair marked (equal as stored).
 void CheckElectionFund(CheckRun& run, const ElectionFundFields& f);
@@ -60,16 +61,13 @@ struct ExemptionFields {
   int boxCount;          // number of boxes checked on 6a and 6b
   int claimedElsewhere;  // can be claimed as a dependant on another's return
 };
-inline constexpr ExemptionFields k1040Exemptions{27, 28, 29, 30, 110};
+inline constexpr ExemptionFields k1040Exemptions{k1040Keys.filingStatus, 28, 29, 30, 110};
 
 // Missing filing status and the 6a/6b exemption rules.
 void CheckExemptions(CheckRun& run, const ExemptionFields& f);
 
 // --- payments and counts (payments.cc) ----------------------------------------
 
-// The federal tax withheld of W-2 copies 1-20, W-2G 1-30, W-2P 1-10, added
-// up as a 32-bit running total rounded after each addition.
-std::int32_t W2WithholdingTotal(const CheckRun& run);
 
 struct CountFields {
   int livingWithYou;     // children on 6c who lived with the taxpayer
@@ -97,8 +95,10 @@ struct PersonFields {
   int spouseSsn;
   int dependantBlock;  // first of 30 fields: six dependants of five fields
 };
-inline constexpr PersonFields k1040Persons{27, 26, 8, 11, 13, 31};
-inline constexpr PersonFields k1040APersons{178, 181, 164, 167, 168, 185};
+inline constexpr PersonFields k1040Persons{k1040Keys.filingStatus, 26, k1040Keys.firstNames,
+                                           k1040Keys.primarySsn,   k1040Keys.spouseSsn, 31};
+inline constexpr PersonFields k1040APersons{k1040AKeys.filingStatus, 181, k1040AKeys.firstNames,
+                                            k1040AKeys.primarySsn,   k1040AKeys.spouseSsn, 185};
 
 void CheckSpouseAndDependants(CheckRun& run, const PersonFields& f);
 

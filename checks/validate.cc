@@ -2,13 +2,12 @@
 // validate.h.
 #include "checks/validate.h"
 
-#include <cstdio>
-
 #include "checks/check_return.h"
 #include "checks/error_file.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "core/screen_library.h"
+#include "forms/stamps.h"
 
 namespace vantrel {
 
@@ -17,28 +16,19 @@ namespace {
 constexpr int kCountRow = 23;
 constexpr int kCountCol = 33;
 
-std::string TwoDigits(int a, int b, int c) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d%02d%02d", a % 100, b % 100, c % 100);
-  return text;
-}
-
 }  // namespace
 
-std::vector<std::string> CheckOpenReturn(Program& p, int formType) {
-  ProgramState& st = p.st;
-  st.ErrorCount = 0;
+CheckOutcome CheckOpenReturn(Program& p, int formType) {
+  const std::string& returnName = CurrentReturn(p);
   PrintAt(p, kCountRow, 1, "Number of Errors Encountered:   0");
 
   const CheckResult run = CheckReturn(p.fieldParams, p.channel, formType, [&](int count) {
     PrintAt(p, kCountRow, kCountCol, std::to_string(count));
   });
-  st.ErrorCount = static_cast<int>(run.errors.size());
-
   if (run.writeFailed)
-    Continue(p, "Cannot write the street and city back into " + st.CurrentReturn + ".");
-  const std::string name = ErrorFileName(st.CurrentReturn);
-  if (st.ErrorCount > 0) {
+    Continue(p, "Cannot write the street and city back into " + returnName + ".");
+  const std::string name = ErrorFileName(returnName);
+  if (!run.errors.empty()) {
     std::string reason;
     if (!WriteErrorFile(p.PathOf(name), run.errors, &reason, p.io.files))
       Continue(p, "Cannot write the error file " + name + ": " + reason + ".");
@@ -47,13 +37,13 @@ std::vector<std::string> CheckOpenReturn(Program& p, int formType) {
     // no longer tells the truth about a return that now passes.
     DeleteErrorFile(p.PathOf(name), p.io.files);
   }
-  return run.errors;
+  return {run.errors};
 }
 
 void StampBuildTime(Program& p) {
   const DateTime now = p.io.clock.Now();
-  WriteField(p, 4, TwoDigits(now.month, now.day, now.year));
-  WriteField(p, 5, TwoDigits(now.hour, now.minute, now.second));
+  WriteField(p, kBuildDateField, StampDate(now));
+  WriteField(p, kBuildTimeField, StampTime(now));
 }
 
 }  // namespace vantrel

@@ -1,10 +1,6 @@
 // The value readings of the checks.  See values.h.
 #include "checks/values.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-
 namespace vantrel::checks {
 
 std::string_view TrimTrailing(std::string_view text) {
@@ -22,38 +18,5 @@ std::string_view Trim(std::string_view text) { return TrimLeading(TrimTrailing(t
 bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 int Length(std::string_view text) { return static_cast<int>(TrimTrailing(text).size()); }
-
-double Amount(std::string_view text) {
-  const std::string_view t = Trim(text);
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-    negative = t[i] == '-';
-    ++i;
-  }
-  const std::size_t first = i;
-  bool digits = false;
-  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, digits = true;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, digits = true;
-  }
-  if (!digits) return 0;
-  // from_chars reads the number the same way whatever the locale says about
-  // decimal points.
-  double value = 0;
-  std::from_chars(t.data() + first, t.data() + i, value);
-  return negative ? -value : value;
-}
-
-std::int32_t Round32(double value) {
-  if (std::isnan(value)) return 0;
-  const double r = std::round(value);
-  constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-  constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-  if (r >= kMax) return std::numeric_limits<std::int32_t>::max();
-  if (r <= kMin) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(r);
-}
 
 }  // namespace vantrel::checks

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/amounts.h"
+
 namespace vantrel::checks {
 
 // The text without its trailing blanks / leading blanks / both.
@@ -23,11 +25,8 @@ inline bool IsPresent(std::string_view text) { return !IsBlank(text); }
 // The length of the text without its trailing blanks.
 int Length(std::string_view text);
 
-// The amount of a field: the leading number of its text once the blanks
-// around it are removed (an optional sign, digits, an optional decimal
-// part).  Empty or non-numeric text is 0.  A loss is stored with a trailing
-// minus ("500-"); its amount is the number without the sign, 500.
-double Amount(std::string_view text);
+// The amount of a field (forms/amounts.h).
+using ::vantrel::Amount;
 
 // True when the text, without the blanks around it, ends in a minus: the way
 // a loss is written ("2500-").
@@ -47,22 +46,8 @@ inline bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-// A double rounded to the nearest whole number (halves away from zero) and
-// held to the 32-bit range: a value beyond it stays at the range's limit
-// instead of wrapping.  Not-a-number gives 0.
-std::int32_t Round32(double value);
-
-// A running total kept as a 32-bit integer: after each addition the sum is
-// rounded to a whole number, so 10.6 + 10.6 is 11 + 10.6 = 22 and 100.4 +
-// 100.4 is 100 + 100.4 = 200.  A total that would leave the 32-bit range
-// stays at the limit it reached.
-class RunningTotal {
- public:
-  void Add(double amount) { value_ = Round32(static_cast<double>(value_) + amount); }
-  std::int32_t Value() const { return value_; }
-
- private:
-  std::int32_t value_ = 0;
-};
+// The rounding and the 32-bit running total of sums (forms/amounts.h).
+using ::vantrel::Round32;
+using ::vantrel::RunningTotal;
 
 }  // namespace vantrel::checks

@@ -21,6 +21,10 @@ inline constexpr ColourPair kWarning{12, 0};     // error messages, the digits o
 inline constexpr ColourPair kNotice{14, 0};      // "Loading Field Parameters. "
 inline constexpr ColourPair kBlinking{28, 0};    // "Please Wait. . ."
 inline constexpr ColourPair kHelp{2, 0};         // the help lines of rows 24 and 25
+inline constexpr ColourPair kCaption{10, 0};     // "Current Editing: " on the form grid
+inline constexpr ColourPair kDetail{11, 0};      // the customer's details asked on row 23
+inline constexpr ColourPair kCursor{30, 0};      // the blinking character under the cursor
+inline constexpr ColourPair kInsertOn{5, 11};    // " INSERT ON "
 }  // namespace colours
 
 }  // namespace vantrel

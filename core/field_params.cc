@@ -33,7 +33,7 @@ std::size_t KeyEnd(const std::string& screenName) {
 void FieldParamFile::Open(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
   std::string reason;
-  const std::optional<std::string> file = ReadWholeFile(path, &reason);
+  const std::optional<std::string> file = ReadWholeFile(path, &reason, formdat::kFileBound);
   if (!file) throw StartupFault(name + ": cannot be opened: " + reason + ".");
   const std::string& bytes = *file;
   if (bytes.empty()) throw StartupFault(name + ": the field-parameter file is empty.");
@@ -48,7 +48,7 @@ void FieldParamFile::Open(const std::filesystem::path& path) {
     const FieldParam& r = records[i];
     const std::string where = name + ": record " + std::to_string(i + 1);
     if (!IsHeader(r) && KeyEnd(r.screenName) == std::string::npos)
-      throw StartupFault(where + " has no form key: its screen name \"" + r.screenName +
+      throw StartupFault(where + " has no form key: its screen name \"" + PrintableExcerpt(r.screenName) +
                          "\" holds no S from its third character on.");
     if (r.length < 0 || (r.length > 0 && (r.position < 1 ||
                                           r.position + r.length - 1 >
@@ -87,7 +87,7 @@ void LoadFormList(Program& p) {
     previous = key;
     std::string entry = FormListEntry(r.screenName, key);
     if (entry.size() > 16 || counter > kFormListCells)
-      throw StartupFault("FORM.DAT: record " + std::to_string(i) + " starts form \"" + key +
+      throw StartupFault("FORM.DAT: record " + std::to_string(i) + " starts form \"" + PrintableExcerpt(key) +
                          "\", but the form grid has room for 35 entries of 16 characters.");
     st.FormList[counter] = entry;
     ++counter;

@@ -1,14 +1,13 @@
 // The field editor.  See get_entry.h.
 #include "core/get_entry.h"
 
-#include "core/program.h"
+#include "core/colours.h"
 #include "core/line_editor.h"
+#include "core/program.h"
 
 namespace vantrel {
 namespace {
 
-constexpr int kEditFg = colours::kEditing.fg, kEditBg = colours::kEditing.bg;
-constexpr int kCursorFg = 30, kCursorBg = 0;  // blinking yellow cursor character
 constexpr int kIndicatorRow = 23, kIndicatorCol = 56;
 
 // The display rule: text in edit colours, the character under the cursor
@@ -19,16 +18,16 @@ void DrawEditing(Program& p, int row, int col, const LineEditor& ed) {
   for (int i = 1; i <= ed.maxLength(); ++i) {
     s.Locate(row, col + i - 1);
     if (i == ed.cursor() && i <= ed.length()) {
-      s.SetColour(kCursorFg, kCursorBg);
+      Colour(p, colours::kCursor);
       s.Print(std::string(1, t[static_cast<std::size_t>(i - 1)]));
     } else if (i == ed.cursor()) {
-      s.SetColour(kCursorFg, kCursorBg);
+      Colour(p, colours::kCursor);
       s.Print("_");
     } else if (i <= ed.length()) {
-      s.SetColour(kEditFg, kEditBg);
+      Colour(p, colours::kEditing);
       s.Print(std::string(1, t[static_cast<std::size_t>(i - 1)]));
     } else {
-      s.SetColour(7, 0);
+      Colour(p, colours::kPlain);
       s.Print(" ");
     }
   }
@@ -36,42 +35,42 @@ void DrawEditing(Program& p, int row, int col, const LineEditor& ed) {
 
 void ShowInsertState(Program& p) {
   if (p.st.InsertMode == 0) {
-    Colour(p, 3, 0);
+    Colour(p, colours::kNormal);
     PrintAt(p, kIndicatorRow, kIndicatorCol, " INSERT OFF ");
   } else {
-    Colour(p, 5, 11);
+    Colour(p, colours::kInsertOn);
     PrintAt(p, kIndicatorRow, kIndicatorCol, " INSERT ON ");
   }
 }
 
 // The field drawn back in normal colours when the user leaves it.
 void DrawNormal(Program& p, int row, int col, const LineEditor& ed) {
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   PrintAt(p, row, col, ed.text());
-  Colour(p, 3, 0);
+  Colour(p, colours::kNormal);
   p.screen().Print(Blanks(static_cast<std::size_t>(ed.maxLength() - ed.length())));
 }
 
 }  // namespace
 
-std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int maxLength,
-                     int minLength, std::string_view text) {
+Entry GetEntry(Program& p, int row, int col, std::string_view allowed, int maxLength,
+               int minLength, std::string_view text) {
   ProgramState& st = p.st;
   LineEditor ed{std::string(text), maxLength};
 
   // Entry: the text in normal colours, then in edit colours.
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   PrintAt(p, row, col, ed.text() + Blanks(static_cast<std::size_t>(ed.maxLength() - ed.length())));
   p.screen().SetCursorVisible(false);
-  Colour(p, kEditFg, kEditBg);
+  Colour(p, colours::kEditing);
   PrintAt(p, row, col, ed.text());
   if (ed.length() < ed.maxLength()) {
-    Colour(p, kCursorFg, kCursorBg);
+    Colour(p, colours::kCursor);
     p.screen().Print("_");
   }
   ShowInsertState(p);
 
-  bool fullExit = false;
+  FieldExit exit = FieldExit::kStay;
   try {
     for (;;) {
       Key k = WaitKey(p);
@@ -83,8 +82,7 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
       };
 
       if (k.Is(keys::kEscape)) {
-        st.EscapeFlag = 1;
-        st.entry.FieldMove = 0;
+        exit = FieldExit::kEscape;
         break;
       }
       if (k.IsExtended(scan::kF1)) {
@@ -97,17 +95,15 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
       }
       if (k.IsExtended(scan::kF3)) continue;
       if (k.IsExtended(scan::kF4)) {
-        st.entry.FieldMove = 0;
+        exit = FieldExit::kStay;
         break;
       }
       if (k.IsExtended(scan::kPageUp)) {
-        st.entry.PageBack = -1;
-        st.entry.FieldMove = 0;
+        exit = FieldExit::kPageUp;
         break;
       }
       if (k.IsExtended(scan::kPageDown)) {
-        st.entry.PageForward = 1;
-        st.entry.FieldMove = 0;
+        exit = FieldExit::kPageDown;
         break;
       }
       if (k.IsExtended(scan::kLeft)) {
@@ -127,8 +123,7 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
           refuseShort();
           continue;
         }
-        st.entry.FieldMove = k.IsExtended(scan::kUp) ? -1 : 1;
-        fullExit = true;
+        exit = k.IsExtended(scan::kUp) ? FieldExit::kPrevious : FieldExit::kNext;
         break;
       }
       if (k.IsExtended(scan::kInsert)) {
@@ -153,7 +148,7 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
       LineEditor::Typed r = ed.Type(k.ch, extended, allowed, st.InsertMode == 1);
       if (ed.maxLength() == 1) {
         if (r == LineEditor::Typed::kAccepted) {
-          Colour(p, kEditFg, kEditBg);
+          Colour(p, colours::kEditing);
           PrintAt(p, row, col, ed.text());
         }
         continue;
@@ -173,14 +168,14 @@ std::string GetEntry(Program& p, int row, int col, std::string_view allowed, int
     // once.
     if (st.TerminateSignal != 0) throw;
     st.TerminateSignal = request.signal;
-    st.EscapeFlag = 1;
-    st.entry.FieldMove = 0;
+    exit = FieldExit::kEscape;
   }
 
-  if (fullExit) DrawNormal(p, row, col, ed);
-  Colour(p, 7, 0);
+  // Only a field left for another one is drawn back in normal colours.
+  if (exit == FieldExit::kNext || exit == FieldExit::kPrevious) DrawNormal(p, row, col, ed);
+  Colour(p, colours::kPlain);
   PrintAt(p, kIndicatorRow, 1, Blanks(79));
-  return ed.text();
+  return {ed.text(), exit};
 }
 
 }  // namespace vantrel

@@ -1,5 +1,8 @@
-// The program state: one record that lives for the whole run and that every
-// procedure of VNT10 reads and writes, with the devices and the open files.
+// The program state: the one record of what lives across the actions of a
+// run (the lists of returns and transmission files, the form list, the
+// clock's tick, the editor's insert mode, the state of a call while it
+// runs), with the devices and the open files.  What an action decides
+// travels back to its caller as the action's result, never through here.
 #pragma once
 
 #include <array>
@@ -28,34 +31,9 @@ struct ModemState {
   int PortNumber = 0;  // 1 or 2 once asked
 };
 
-// What the data-entry loop keeps between its procedures: how the field
-// editor was left, the screen table of the form being entered, the places of
-// the grid cells and the labels of the W-2 grid.
-struct DataEntryState {
-  // Results of the field editor.
-  int FieldMove = 0;
-  int PageBack = 0;
-  int PageForward = 0;
-
-  // Grid positions (cells 1 to 35).
-  OneBased<int, 35> GridRow;
-  OneBased<int, 35> GridCol;
-
-  // Screen table of the form being entered (entries 1 to 12).
-  OneBased<int, 12> ScreenRecord;
-  OneBased<int, 12> FirstField;
-  OneBased<int, 12> LastField;
-  int ScreenCount = 0;
-  int FirstScreen = 1;
-  int CurrentField = 0;
-
-  // W-2 grid labels (1 to 30).
-  OneBased<std::string, 30> W2Label;
-  int W2CopyCount = 0;
-};
-
 struct ProgramState {
   std::string TitleLine{kTitleLine};
+  // The one-second tick.
   std::int32_t SecondsCounter = 0;
   bool TickArmed = false;  // the one-second tick runs only while armed
   std::int64_t LastTickMs = 0;
@@ -71,25 +49,14 @@ struct ProgramState {
   int XmitCount = 0;
   std::int32_t FreeBytes = 0;
 
-  OneBased<std::string, 6> MenuItem;  // 32 characters each
-  int Highlight = 0;
-  int EscapeFlag = 0;
-  std::string ActionWord;
-  int PrintingFlag = 0;
-  std::string CurrentReturn;
-  int FormType = 0;
-  int ErrorCount = 0;
-  int XmitSucceeded = 0;
-  int InsertMode = 0;
+  int InsertMode = 0;  // the field editor's: 0 overwrite, 1 insert, kept from field to field
 
   // The form list built at start-up (entries 1 to 35).
   OneBased<std::string, 35> FormList;
   int FormCount = 0;
   int FormPad = 0;
 
-  DataEntryState entry;  // the data-entry loop
-
-  ModemState modem;
+  ModemState modem;  // while a call runs
 };
 
 // Free bytes on the file system of a folder.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/return_file.h"
 #include "forms/return_layout.h"
 #include "platform/read_file.h"
 
@@ -32,9 +33,27 @@ void ReturnImage::LoadFrom(const ReturnChannel& channel) {
 }
 
 bool ReturnImage::LoadFile(const std::filesystem::path& path, std::string* reason) {
-  std::optional<std::string> bytes = ReadWholeFile(path, reason);
+  std::optional<std::string> bytes = ReadWholeFile(path, reason, returnfile::kFileSize);
   if (!bytes) return false;
   bytes->resize(returnfile::kFileSize, ' ');
+  bytes_ = std::move(*bytes);
+  return true;
+}
+
+bool ReturnImage::LoadReturn(const std::filesystem::path& path, std::string* reason) {
+  auto fail = [&](std::string why) {
+    if (reason) *reason = std::move(why);
+    return false;
+  };
+  FileRefusal refusal;
+  std::optional<std::string> bytes = ReadRegularFile(path, returnfile::kFileSize, &refusal);
+  if (!bytes && (refusal.error != 0 || refusal.notRegular)) return fail(refusal.reason);
+  if (!bytes) {
+    // Larger than a return: read no further, its size named as the file has it.
+    std::error_code ec;
+    return fail(DamagedReturnReason(std::filesystem::file_size(path, ec)));
+  }
+  if (bytes->size() != returnfile::kFileSize) return fail(DamagedReturnReason(bytes->size()));
   bytes_ = std::move(*bytes);
   return true;
 }

@@ -48,8 +48,14 @@ class ReturnImage : public ReturnFields {
   // Reads the bytes of the open return file (bytes past its end read as
   // blanks).
   void LoadFrom(const ReturnChannel& channel);
-  // Reads a return file; false with the system's reason when it cannot be read.
+  // Reads a return file (a shorter one reads as if blank-padded); false with
+  // the reason when it cannot be read, is no regular file or is too large.
   bool LoadFile(const std::filesystem::path& path, std::string* reason);
+  // Reads a return file only, for a tool, as the menu opens one (see
+  // ReturnChannel::Open): false with the reason when it cannot be read, is no
+  // regular file or is not 66975 bytes long ("damaged: 1000 bytes, not
+  // 66975").
+  bool LoadReturn(const std::filesystem::path& path, std::string* reason);
   // Writes the image back to a file whole; false with the reason on failure.
   bool SaveFile(const std::filesystem::path& path, std::string* reason) const;
 

@@ -47,6 +47,7 @@ bool ReturnChannel::Create(const std::filesystem::path& path) {
     return FailErrno(e);
   }
   fd_ = fd;
+  name_ = path.filename().string();
   return true;
 }
 
@@ -55,18 +56,24 @@ bool ReturnChannel::Open(const std::filesystem::path& path) {
   failReason_.clear();
   OpenFile file;
   if (int e = files_->Open(path, file)) return FailErrno(e);
-  if (!file.regular || file.size != returnfile::kFileSize) {
+  if (!file.regular) return Fail("not a regular file");
+  if (file.size != returnfile::kFileSize) {
     files_->Close(file.handle);
-    return Fail("damaged: " + std::to_string(file.size) + " bytes, not " +
-                std::to_string(returnfile::kFileSize));
+    return Fail(DamagedReturnReason(file.size));
   }
   fd_ = file.handle;
+  name_ = path.filename().string();
   return true;
+}
+
+std::string DamagedReturnReason(std::uintmax_t size) {
+  return "damaged: " + std::to_string(size) + " bytes, not " + std::to_string(returnfile::kFileSize);
 }
 
 void ReturnChannel::Close() {
   if (fd_ >= 0) files_->Close(fd_);
   fd_ = -1;
+  name_.clear();
 }
 
 std::string ReturnChannel::ReadBytes(int position, int length) const {
@@ -133,13 +140,19 @@ bool CreateReturn(Program& p, std::string_view name) {
 
 bool OpenReturn(Program& p, std::string_view name) { return p.channel.Open(p.PathOf(name)); }
 
-std::string ReturnFileFailure(const Program& p, std::string_view verb, std::string_view name) {
+std::string ReturnFileFailure(std::string_view verb, std::string_view name, std::string_view reason) {
   std::string message = "Cannot " + std::string(verb) + " the return file " + std::string(name);
-  if (!p.channel.FailReason().empty()) message += ": " + p.channel.FailReason();
+  if (!reason.empty()) message += ": " + std::string(reason);
   return message + ".";
 }
 
+std::string ReturnFileFailure(const Program& p, std::string_view verb, std::string_view name) {
+  return ReturnFileFailure(verb, name, p.channel.FailReason());
+}
+
 void CloseReturn(Program& p) { p.channel.Close(); }
+
+const std::string& CurrentReturn(const Program& p) { return p.channel.Name(); }
 
 std::string ReadField(const Program& p, int n) {
   const FieldParam& f = ReadFieldParam(p, n);

@@ -6,6 +6,7 @@
 // cut loses a field once it has been left.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,13 +33,16 @@ class ReturnChannel {
   // leaves a short return behind.  An existing file of that name is never
   // replaced.
   bool Create(const std::filesystem::path& path);
-  // Opens an existing file for reading and writing.  A file whose size is
-  // not that of a return (cut short, or something else under a return's
-  // name) is refused untouched: writing into it would fill the gap with
-  // NULs.
+  // Opens an existing file for reading and writing.  Only a regular file is
+  // opened (a FIFO or a device under a return's name is refused, "not a
+  // regular file"); one whose size is not that of a return (cut short, or
+  // something else under a return's name) is refused untouched: writing
+  // into it would fill the gap with NULs.
   bool Open(const std::filesystem::path& path);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // The file name of the open file ("12345678.9RT"); empty when none is open.
+  const std::string& Name() const { return name_; }
   // Why the last Create, Open or write failed, in the system's words
   // ("Permission denied") or as the damage found; empty after a success.
   const std::string& FailReason() const { return failReason_; }
@@ -63,8 +67,12 @@ class ReturnChannel {
 
   FileSystem* files_;
   int fd_ = -1;
+  std::string name_;
   std::string failReason_;
 };
+
+// Why a file of `size` bytes is no return: "damaged: 1000 bytes, not 66975".
+std::string DamagedReturnReason(std::uintmax_t size);
 
 // The return file name of a nine-digit SSN: the first eight digits, ".", the
 // ninth digit and "RT".
@@ -86,7 +94,12 @@ bool OpenReturn(Program& p, std::string_view name);
 // reason: "Cannot open the return file 12345678.9RT: Permission denied."
 // (`verb` "create" or "open").
 std::string ReturnFileFailure(const Program& p, std::string_view verb, std::string_view name);
+// The same with the reason given.
+std::string ReturnFileFailure(std::string_view verb, std::string_view name, std::string_view reason);
 void CloseReturn(Program& p);
+// `CurrentReturn`: the name of the return being worked on, the open return
+// file; empty when none is open.
+const std::string& CurrentReturn(const Program& p);
 
 // `ReadField(n)`: the Length characters of field n; `WriteField(n, text)`.
 std::string ReadField(const Program& p, int n);

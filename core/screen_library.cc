@@ -8,23 +8,28 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/colours.h"
 #include "core/program.h"
 #include "forms/screen_image.h"
 #include "core/startup_fault.h"
 #include "forms/form_table.h"
+#include "platform/read_file.h"
 
 namespace vantrel {
 
 void ScreenLibrary::Open(const std::filesystem::path& path, int neededRecords) {
   Close();
   const std::string name = path.filename().string();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  FileRefusal refusal;
+  const int fd = OpenRegularFile(path, O_RDONLY, screensdat::kFileBound, &refusal);
   if (fd < 0)
-    throw StartupFault(name + ": the screen library cannot be opened: " + std::strerror(errno) + ".");
+    throw StartupFault(name + ": the screen library cannot be opened: " +
+                       (refusal.notRegular ? std::string("it is not a file") : refusal.reason) + ".");
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
     ::close(fd);
-    throw StartupFault(name + ": the screen library cannot be opened: it is not a file.");
+    throw StartupFault(name + ": the screen library cannot be opened: " + std::strerror(err) + ".");
   }
   std::FILE* f = ::fdopen(fd, "rb");
   if (!f) {
@@ -93,26 +98,33 @@ void ShowTitleBar(Program& p) {
 void ShowBottomLine(Program& p) { PrintAt(p, 22, 1, std::string(80, '\xC4')); }
 
 void ShowHelpLines(Program& p, std::string_view tail) {
-  Colour(p, 2, 0);
+  Colour(p, colours::kHelp);
   PrintAt(p, 24, 1, "Use Cursor Keys to Highlight Option then Press ");
-  Colour(p, 15, 0);
+  Colour(p, colours::kBright);
   p.screen().Print("Enter/Return");
-  Colour(p, 2, 0);
+  Colour(p, colours::kHelp);
   PrintAt(p, 25, 1, "Or Press ");
-  Colour(p, 15, 0);
+  Colour(p, colours::kBright);
   p.screen().Print("ESCAPE ");
-  Colour(p, 2, 0);
+  Colour(p, colours::kHelp);
   p.screen().Print(tail);
 }
 
+void ShowMenuFrame(Program& p, std::string_view tail) {
+  Colour(p, colours::kNormal);
+  ShowTitleBar(p);
+  ShowBottomLine(p);
+  ShowHelpLines(p, tail);
+}
+
 void Continue(Program& p, std::string_view message) {
-  Colour(p, 12, 0);
+  Colour(p, colours::kWarning);
   PrintAt(p, 24, 1, Blanks(79));
   PrintAt(p, 25, 1, Blanks(79));
   PrintAt(p, 24, 1, message);
-  Colour(p, 14, 0);
+  Colour(p, colours::kNotice);
   PrintAt(p, 25, 1, "Touch Any Key to Continue");
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   // Only a key pressed once the message is on the screen dismisses it: keys
   // typed ahead before it appeared are dropped, or a quick typist would
   // never see why a character was refused.  They are dropped before the

@@ -44,6 +44,10 @@ void ShowTitleBar(Program& p);
 void ShowBottomLine(Program& p);
 // Rows 24 and 25: the menu help lines ending in `tail`.
 void ShowHelpLines(Program& p, std::string_view tail);
+// The frame every menu shares, drawn over the menu's own lines: the title
+// bar and the bottom line in the normal colour, then the help lines ending
+// in `tail` (their colour is left selected).
+void ShowMenuFrame(Program& p, std::string_view tail);
 // Shows a message on row 24 with "Touch Any Key to Continue" and waits for a key.
 void Continue(Program& p, std::string_view message);
 

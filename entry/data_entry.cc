@@ -1,90 +1,105 @@
 // Data-entry screens and page navigation.  See data_entry.h.
 #include "entry/data_entry.h"
 
+#include "core/colours.h"
 #include "core/field_params.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/edit_field.h"
 #include "entry/next_field_hint.h"
+#include "forms/form_table.h"
 
 namespace vantrel {
+namespace {
 
-void SAY(Program& p, int s) {
-  const ProgramState& st = p.st;
-  Colour(p, 3, 0);
+constexpr int kFirstScreen = 1;
+
+// The field a move leads to, counted from the field left.
+int FieldStep(FieldExit exit) {
+  if (exit == FieldExit::kNext) return 1;
+  if (exit == FieldExit::kPrevious) return -1;
+  return 0;
+}
+
+// The wait of a screen without fields: Page Up or Page Down (which change
+// screens only from screen 2 on) or Escape; other keys are ignored.
+FieldExit WaitOnEmptyScreen(Program& p, int s) {
+  for (;;) {
+    Key k = WaitKey(p);
+    if (k.IsExtended(scan::kPageUp)) return s != 1 ? FieldExit::kPageUp : FieldExit::kStay;
+    if (k.IsExtended(scan::kPageDown)) return s != 1 ? FieldExit::kPageDown : FieldExit::kStay;
+    if (k.Is(keys::kEscape)) return FieldExit::kEscape;
+  }
+}
+
+// The texts a statement's screen shows beside its picture: the W-2's
+// locality and the W-2P's control number.
+void ShowStatementTexts(Program& p, int statementKind) {
+  Colour(p, colours::kNormal);
+  if (statementKind == 1) {
+    PrintAt(p, 22, 49, " Name of Locality....[");
+    PrintAt(p, 22, 80, "]");
+  } else if (statementKind == 3) {
+    PrintAt(p, 4, 1, "Control #....[");
+    PrintAt(p, 4, 29, "]");
+  }
+  Colour(p, colours::kPlain);
+}
+
+}  // namespace
+
+void SAY(Program& p, const FormCell& cell, int copy, int s) {
+  const FormScreen screen = CopyScreen(cell, s - 1, copy);
+  Colour(p, colours::kNormal);
   p.screen().Clear();
-  ShowScreen(p, st.entry.ScreenRecord[s]);
-  Colour(p, 7, 0);
-  const int first = st.entry.FirstField[s];
-  if (first > 0) {
-    for (int f = first; f <= st.entry.LastField[s]; ++f) {
+  ShowScreen(p, screen.record);
+  Colour(p, colours::kPlain);
+  if (screen.first > 0) {
+    for (int f = screen.first; f <= screen.last; ++f) {
       const FieldParam& fp = ReadFieldParam(p, f);
       PrintAt(p, fp.row, fp.col, ReadField(p, f));
     }
   }
-  Colour(p, 2, 0);
+  Colour(p, colours::kHelp);
   PrintAt(p, 24, 1, "Use Cursor Keys to Move inside Screen. Page Up/Down to change Screens.");
   PrintAt(p, 25, 1, "Or Press ");
-  Colour(p, 15, 0);
+  Colour(p, colours::kBright);
   p.screen().Print("ESCAPE ");
-  Colour(p, 2, 0);
+  Colour(p, colours::kHelp);
   p.screen().Print("to go back to previous menu.");
+  if (cell.kind == CellKind::kStatement) ShowStatementTexts(p, cell.statementKind);
 }
 
-void OBTAIN(Program& p, int s) {
-  ProgramState& st = p.st;
-  st.entry.PageBack = 0;
-  st.entry.PageForward = 0;
-  auto first = [&](int sc) { return st.entry.FirstField[sc]; };
-  auto last = [&](int sc) { return st.entry.LastField[sc]; };
-  st.entry.CurrentField = first(s);
+void OBTAIN(Program& p, const FormCell& cell, int copy) {
+  const int ScreenCount = CopyScreenCount(cell);
+  int s = kFirstScreen;
+  FormScreen screen = CopyScreen(cell, s - 1, copy);
+  int CurrentField = screen.first;
   for (;;) {
-    if (first(s) > 0) {
-      const int left = st.entry.CurrentField;
-      EditField(p, st.entry.CurrentField);
-      const int move = st.entry.FieldMove;
-      st.entry.CurrentField += st.entry.FieldMove;
-      st.entry.FieldMove = 0;
-      if (st.entry.CurrentField < first(s)) st.entry.CurrentField = last(s);
-      if (st.entry.CurrentField > last(s)) st.entry.CurrentField = first(s);
+    FieldExit exit = FieldExit::kStay;
+    if (screen.first > 0) {
+      const int left = CurrentField;
+      exit = EditField(p, CurrentField);
+      CurrentField += FieldStep(exit);
+      if (CurrentField < screen.first) CurrentField = screen.last;
+      if (CurrentField > screen.last) CurrentField = screen.first;
       // A move to the next field that goes up the screen is told on row 23
       // (the wrap from the last field to the first is the screen's end).
-      if (move == 1 && st.entry.CurrentField == left + 1) ShowNextFieldHint(p, s, left, st.entry.CurrentField);
+      if (exit == FieldExit::kNext && CurrentField == left + 1)
+        ShowNextFieldHint(p, screen.first, screen.last, left, CurrentField);
     } else {
-      // A screen without fields waits for Page Up, Page Down or Escape.
-      for (;;) {
-        Key k = WaitKey(p);
-        if (k.IsExtended(scan::kPageUp)) {
-          if (s != 1) st.entry.PageBack = -1;
-          break;
-        }
-        if (k.IsExtended(scan::kPageDown)) {
-          if (s != 1) st.entry.PageForward = 1;
-          break;
-        }
-        if (k.Is(keys::kEscape)) {
-          st.EscapeFlag = 1;
-          break;
-        }
-      }
+      exit = WaitOnEmptyScreen(p, s);
     }
-    if (st.EscapeFlag == 1) {
-      st.EscapeFlag = 0;
-      return;
-    }
-    if (st.entry.ScreenCount == 1) {
-      st.entry.PageBack = 0;
-      st.entry.PageForward = 0;
-      continue;
-    }
-    if (st.entry.PageBack == -1 || st.entry.PageForward == 1) {
-      s = s + st.entry.PageBack + st.entry.PageForward;
-      if (s > st.entry.ScreenCount) s = st.entry.FirstScreen;
-      if (s < st.entry.FirstScreen) s = st.entry.ScreenCount;
-      st.entry.PageBack = 0;
-      st.entry.PageForward = 0;
-      SAY(p, s);
-      if (first(s) > 0) st.entry.CurrentField = first(s);
+    if (exit == FieldExit::kEscape) return;
+    // A form of one screen stays on it: Page Up and Page Down only store.
+    if (ScreenCount == 1) continue;
+    if (exit == FieldExit::kPageUp || exit == FieldExit::kPageDown) {
+      s += exit == FieldExit::kPageUp ? -1 : 1;
+      if (s > ScreenCount) s = kFirstScreen;
+      if (s < kFirstScreen) s = ScreenCount;
+      SAY(p, cell, copy, s);
+      screen = CopyScreen(cell, s - 1, copy);
+      if (screen.first > 0) CurrentField = screen.first;
     }
   }
 }

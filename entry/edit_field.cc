@@ -1,11 +1,11 @@
 // Field edit and its stored form.  See edit_field.h.
 #include "entry/edit_field.h"
 
+#include "core/colours.h"
 #include "core/field_params.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "forms/content_rules.h"
-#include "core/get_entry.h"
 
 namespace vantrel {
 
@@ -27,25 +27,26 @@ std::string StoredForm(const FieldParam& f, std::string_view result, bool* minus
   return value;
 }
 
-void EditField(Program& p, int n) {
+FieldExit EditField(Program& p, int n) {
   const FieldParam& f = ReadFieldParam(p, n);
   const std::string allowed = AllowedFor(f.typeCode);
   const std::string value = StripTrailing(ReadField(p, n));
-  const std::string result = GetEntry(p, f.row, f.col, allowed, f.length, f.minLength, value);
+  const Entry entry = GetEntry(p, f.row, f.col, allowed, f.length, f.minLength, value);
   bool moved = false;
-  std::string stored = StoredForm(f, result, &moved);
+  std::string stored = StoredForm(f, entry.text, &moved);
   if (moved) {
-    Colour(p, 7, 0);
+    Colour(p, colours::kPlain);
     PrintAt(p, f.row, f.col, StripTrailing(stored));
   }
   // A field the file did not take is said at once: the value on the screen
   // is not in the return, and the user must know before going on.
   if (!WriteField(p, n, stored)) {
-    std::string message = ReturnFileFailure(p, "write", p.st.CurrentReturn);
+    std::string message = ReturnFileFailure(p, "write", CurrentReturn(p));
     if (message.size() > 79) message.resize(79);
     Beep(p);
     Continue(p, message);
   }
+  return entry.exit;
 }
 
 }  // namespace vantrel

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/get_entry.h"
+
 namespace vantrel {
 
 struct Program;
@@ -15,6 +17,8 @@ struct FieldParam;
 // removed, then padded to the field's length.
 std::string StoredForm(const FieldParam& p, std::string_view result, bool* minusMoved = nullptr);
 
-void EditField(Program& p, int n);
+// Edits field n of the open return at its place and stores the result;
+// returns how the user left the field.
+FieldExit EditField(Program& p, int n);
 
 }  // namespace vantrel

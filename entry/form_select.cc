@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "core/colours.h"
 #include "core/field_params.h"
 #include "core/highlight_list.h"
-#include "core/menu_screen.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/data_entry.h"
@@ -18,13 +18,13 @@ constexpr int kGridCols[5] = {1, 17, 33, 49, 65};
 
 void DrawCell(Program& p, int cell, const std::string& text, bool highlighted) {
   Colour(p, highlighted ? colours::kSelected : colours::kNormal);
-  PrintAt(p, p.st.entry.GridRow[cell], p.st.entry.GridCol[cell], text);
+  PrintAt(p, GridRow(cell), GridCol(cell), text);
 }
 
 std::string_view TitleOf(int cell) { return FormTable()[static_cast<std::size_t>(cell - 1)].title; }
 
 void ShowTitle(Program& p, int cell) {
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   PrintAt(p, 23, 1, Blanks(79));
   PrintAt(p, 23, 1, TitleOf(cell));
 }
@@ -49,63 +49,39 @@ int AskCopy(Program& p, const FormCell& cell) {
   }
 }
 
-void EditForm(Program& p, int c) {
-  ProgramState& st = p.st;
+// Edits the form of cell c.  True when the grid has been drawn anew (its
+// highlight back on cell 1), false when the cell only beeped or did nothing.
+bool EditForm(Program& p, int c) {
   const FormCell& cell = FormTable()[static_cast<std::size_t>(c - 1)];
   switch (cell.kind) {
     case CellKind::kBeep:
       Beep(p);
-      return;
+      return false;
     case CellKind::kNothing:
-      return;
+      return false;
     case CellKind::kStatement:
-      W2Select(p, cell.statementKind);
-      st.Highlight = 1;
-      return;
+      W2Select(p, cell);
+      return true;
     case CellKind::kForm:
       break;
   }
-  for (int s = 0; s < cell.screenCount; ++s)
-    st.entry.ScreenRecord[s + 1] = cell.screens[static_cast<std::size_t>(s)].record;
   int copy = 1;
   if (cell.copies > 1) {
     copy = AskCopy(p, cell);
     if (copy == 0) {
       SAYFormSelect(p);
-      st.Highlight = 1;
-      return;
+      return true;
     }
   }
-  for (int s = 0; s < cell.screenCount; ++s) {
-    FormScreen range = CopyScreen(cell, s, copy);
-    st.entry.FirstField[s + 1] = range.first;
-    st.entry.LastField[s + 1] = range.last;
-  }
-  st.entry.ScreenCount = cell.screenCount;
-  st.entry.FirstScreen = 1;
-  SAY(p, 1);
-  OBTAIN(p, 1);
+  SAY(p, cell, copy, 1);
+  OBTAIN(p, cell, copy);
   SAYFormSelect(p);
-  st.Highlight = 1;
+  return true;
 }
 
-const StatementKind& KindOf(int kind) {
-  return StatementKinds()[static_cast<std::size_t>(kind - 1)];
-}
+const StatementKind& KindOf(const FormCell& cell) { return StatementOfKind(cell.statementKind); }
 
 }  // namespace
-
-void ShowExtraText(Program& p, int kind) {
-  Colour(p, 3, 0);
-  if (kind == 1) {
-    PrintAt(p, 22, 49, " Name of Locality....[");
-    PrintAt(p, 22, 80, "]");
-  } else if (kind == 3) {
-    PrintAt(p, 4, 1, "Control #....[");
-    PrintAt(p, 4, 29, "]");
-  }
-  Colour(p, 7, 0);
-}
 
 int FormGridUp(int cell, int cells) { return cell <= 5 ? cell + cells - 5 : cell - 5; }
 int FormGridDown(int cell, int cells) {
@@ -117,55 +93,44 @@ int W2GridDown(int cell, int cells) { return cell < cells - 4 ? cell + 5 : cell 
 int GridLeft(int cell) { return (cell - 1) % 5 == 0 ? cell + 4 : cell - 1; }
 int GridRight(int cell) { return cell % 5 == 0 ? cell - 4 : cell + 1; }
 
-void FillGridPositions(ProgramState& st) {
-  for (int i = 1; i <= kGridCells; ++i) {
-    st.entry.GridRow[i] = 6 + (i - 1) / 5;
-    st.entry.GridCol[i] = kGridCols[(i - 1) % 5];
-  }
-}
+int GridRow(int cell) { return 6 + (cell - 1) / 5; }
+int GridCol(int cell) { return kGridCols[(cell - 1) % 5]; }
 
 void SAYFormSelect(Program& p) {
   const ProgramState& st = p.st;
-  Colour(p, 3, 0);
+  Colour(p, colours::kNormal);
   p.screen().Clear();
-  ShowTitleBar(p);
   for (int k = 2; k <= st.FormCount + st.FormPad; ++k)
     DrawCell(p, k, st.FormList[k], false);
-  Colour(p, 10, 0);
+  Colour(p, colours::kCaption);
   PrintAt(p, 21, 22, "Current Editing: ");
-  Colour(p, 15, 0);
-  p.screen().Print(st.CurrentReturn);
-  Colour(p, 3, 0);
-  ShowBottomLine(p);
+  Colour(p, colours::kBright);
+  p.screen().Print(CurrentReturn(p));
   DrawCell(p, 1, st.FormList[1], true);
-  ShowHelpLines(p, "to go back to previous menu.");
+  ShowMenuFrame(p, "to go back to previous menu.");
 }
 
 void FormSelect(Program& p) {
-  ProgramState& st = p.st;
-  st.Highlight = 1;
+  const ProgramState& st = p.st;
+  int highlight = 1;
   SAYFormSelect(p);
-  ShowTitle(p, st.Highlight);
+  ShowTitle(p, highlight);
   const int cells = st.FormCount + st.FormPad;
   for (;;) {
     Key k = WaitKey(p);
     if (k.Is(keys::kEnter)) {
-      if (st.Highlight <= st.FormCount) EditForm(p, st.Highlight);
+      if (highlight <= st.FormCount && EditForm(p, highlight)) highlight = 1;
       continue;
     }
-    if (k.Is(keys::kEscape)) {
-      SAYMainMenu(p);
-      st.Highlight = 8;
-      return;
-    }
-    int to = MoveOf(k, st.Highlight, cells, true);
+    if (k.Is(keys::kEscape)) return;
+    int to = MoveOf(k, highlight, cells, true);
     if (to == 0) {
-      Colour(p, 7, 0);
-      PrintAt(p, 23, 1, TitleOf(st.Highlight));
+      Colour(p, colours::kPlain);
+      PrintAt(p, 23, 1, TitleOf(highlight));
       continue;
     }
-    MoveHighlight(st.Highlight, to, [&](int c, bool on) { DrawCell(p, c, st.FormList[c], on); });
-    ShowTitle(p, st.Highlight);
+    MoveHighlight(highlight, to, [&](int c, bool on) { DrawCell(p, c, st.FormList[c], on); });
+    ShowTitle(p, highlight);
   }
 }
 
@@ -197,62 +162,50 @@ bool CopyHasData(const Program& p, int first, int last) {
   return false;
 }
 
-void SAYW2Select(Program& p) {
-  const ProgramState& st = p.st;
-  Colour(p, 3, 0);
+void SAYW2Select(Program& p, const StatementLabels& W2Label, int W2CopyCount) {
+  Colour(p, colours::kNormal);
   p.screen().Clear();
-  ShowTitleBar(p);
-  for (int n = 2; n <= st.entry.W2CopyCount; ++n)
-    DrawCell(p, n, st.entry.W2Label[n], false);
-  Colour(p, 3, 0);
-  ShowBottomLine(p);
-  DrawCell(p, 1, st.entry.W2Label[1], true);
-  ShowHelpLines(p, "to go back to previous menu");
+  for (int n = 2; n <= W2CopyCount; ++n) DrawCell(p, n, W2Label[n], false);
+  DrawCell(p, 1, W2Label[1], true);
+  ShowMenuFrame(p, "to go back to previous menu");
 }
 
-void W2Select(Program& p, int kind) {
-  ProgramState& st = p.st;
-  const StatementKind& k = KindOf(kind);
-  Colour(p, 7, 0);
+void W2Select(Program& p, const FormCell& cell) {
+  const StatementKind& k = KindOf(cell);
+  Colour(p, colours::kPlain);
   PrintAt(p, 23, 1, "Searching W-2 Data.");
-  Colour(p, 28, 0);
+  Colour(p, colours::kBlinking);
   p.screen().Print(" Please Wait. . ." + Blanks(40));
-  Colour(p, 7, 0);
-  for (auto& label : st.entry.W2Label) label = Blanks(16);
-  st.entry.W2CopyCount = k.copies;
-  for (int n = 1; n <= st.entry.W2CopyCount; ++n) {
-    st.entry.W2Label[n] =
+  Colour(p, colours::kPlain);
+  StatementLabels W2Label;
+  for (auto& label : W2Label) label = Blanks(16);
+  const int W2CopyCount = k.copies;
+  for (int n = 1; n <= W2CopyCount; ++n) {
+    W2Label[n] =
         W2LabelText(n, CopyHasData(p, StatementFirstField(k, n), StatementLastField(k, n)));
   }
-  st.Highlight = 1;
-  SAYW2Select(p);
+  int highlight = 1;
+  SAYW2Select(p, W2Label, W2CopyCount);
   for (;;) {
     Key key = WaitKey(p);
     if (key.Is(keys::kEnter)) {
-      const int n = st.Highlight;
-      st.entry.ScreenRecord[1] = k.screen;
-      st.entry.FirstField[1] = StatementFirstField(k, n);
-      st.entry.LastField[1] = StatementLastField(k, n);
-      st.entry.ScreenCount = 1;
-      st.entry.FirstScreen = 1;
-      SAY(p, 1);
-      ShowExtraText(p, kind);
-      OBTAIN(p, 1);
-      st.entry.W2Label[n] = W2LabelText(n, false);
-      if (CopyHasData(p, st.entry.FirstField[1], st.entry.LastField[1]))
-        st.entry.W2Label[n] = W2LabelText(n, true);
-      st.Highlight = 1;
-      SAYW2Select(p);
+      const int n = highlight;
+      SAY(p, cell, n, 1);
+      OBTAIN(p, cell, n);
+      W2Label[n] = W2LabelText(n, false);
+      if (CopyHasData(p, StatementFirstField(k, n), StatementLastField(k, n)))
+        W2Label[n] = W2LabelText(n, true);
+      highlight = 1;
+      SAYW2Select(p, W2Label, W2CopyCount);
       continue;
     }
     if (key.Is(keys::kEscape)) {
       SAYFormSelect(p);
-      st.Highlight = 8;
       return;
     }
-    int to = MoveOf(key, st.Highlight, st.entry.W2CopyCount, false);
+    int to = MoveOf(key, highlight, W2CopyCount, false);
     if (to == 0) continue;
-    MoveHighlight(st.Highlight, to, [&](int c, bool on) { DrawCell(p, c, st.entry.W2Label[c], on); });
+    MoveHighlight(highlight, to, [&](int c, bool on) { DrawCell(p, c, W2Label[c], on); });
     Colour(p, colours::kPlain);
   }
 }

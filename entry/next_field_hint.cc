@@ -105,9 +105,8 @@ std::string UpwardMoveHint(const FieldParamFile& params, int first, int last, in
   return NextFieldHint(screen.RowText(next.row), labelFrom, next.col, lineAbove);
 }
 
-void ShowNextFieldHint(Program& p, int s, int from, int to) {
-  const std::string hint =
-      UpwardMoveHint(p.fieldParams, p.st.entry.FirstField[s], p.st.entry.LastField[s], from, to, p.screen());
+void ShowNextFieldHint(Program& p, int first, int last, int from, int to) {
+  const std::string hint = UpwardMoveHint(p.fieldParams, first, last, from, to, p.screen());
   if (hint.empty()) return;
   Colour(p, colours::kNotice);
   PrintAt(p, kHintRow, 1, hint);

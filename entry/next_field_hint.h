@@ -38,8 +38,8 @@ std::string NextFieldHint(std::string_view rowText, int labelFrom, int fieldCol,
 std::string UpwardMoveHint(const FieldParamFile& params, int first, int last, int from, int to,
                            const Screen& screen);
 
-// After Enter (or Down) moved from field `from` to field `to` of screen `s`
-// of the data-entry table: shows the hint on row 23.
-void ShowNextFieldHint(Program& p, int s, int from, int to);
+// After Enter (or Down) moved from field `from` to field `to` of the screen
+// shown, whose fields are `first` to `last`: shows the hint on row 23.
+void ShowNextFieldHint(Program& p, int first, int last, int from, int to);
 
 }  // namespace vantrel

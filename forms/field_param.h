@@ -49,6 +49,9 @@ static_assert(kXmitTag + kXmitTagWidth == kRow);
 static_assert(kScreenName + kScreenNameWidth == kXmitTag);
 static_assert(kSpare1 + kSpare1Width == kScreenName);
 inline constexpr std::string_view kHeaderName = "HEADER";
+// Field numbers are 16-bit integers: a larger file is no FORM.DAT.
+inline constexpr std::size_t kMostRecords = 32767;
+inline constexpr std::size_t kFileBound = kRecordSize * kMostRecords;
 }  // namespace formdat
 
 // One FORM.DAT record, with its text fields as stored and its numbers read.

@@ -69,12 +69,12 @@ constexpr std::array<FormCell, kGridCells> kTable = {{
    "Nondeductible IRA Contributions, IRA Basis, Nontaxable IRA Distributions", 2,
    "Edit Which Form 8606? (1/2/Escape): ", 15, 0, 1, {{{99, 2944, 2958}}}},
   {22, K::kBeep, kUnusedKey, "NOT USED", 1, "", 0, 0, 0, {}},
-  {23, K::kStatement, "FW-2", "Wage and Tax Statement", 20, "", 0, 1, 0, {}},
-  {24, K::kStatement, "FW-2G", "Statement for Recipients of Certain Gambling Winnings", 30, "",
-   0, 2, 0, {}},
-  {25, K::kStatement, "FW-2P",
-   "Statement for Recipients of Annuities, Pensions, Retired Pay, IRA Payments", 10, "", 0, 3,
-   0, {}},
+  {23, K::kStatement, kW2.key, "Wage and Tax Statement", kW2.copies, "", 0, kW2.kind, 0, {}},
+  {24, K::kStatement, kW2G.key, "Statement for Recipients of Certain Gambling Winnings",
+   kW2G.copies, "", 0, kW2G.kind, 0, {}},
+  {25, K::kStatement, kW2P.key,
+   "Statement for Recipients of Annuities, Pensions, Retired Pay, IRA Payments", kW2P.copies, "",
+   0, kW2P.kind, 0, {}},
   {26, K::kForm, "SA", "Itemized Deductions", 1, "", 0, 0, 2,
    {{{106, 4532, 4565}, {107, 4566, 4580}}}},
   {27, K::kForm, "SB", "Interest and Dividend Income", 1, "", 0, 0, 2,
@@ -101,11 +101,6 @@ constexpr std::array<FormCell, kGridCells> kTable = {{
   {35, K::kNothing, "", "NOT USED", 1, "", 0, 0, 0, {}},
 }};
 
-constexpr std::array<StatementKind, 3> kStatements = {{
-  {1, "FW-2", 20, 34, 2958, 102},
-  {2, "FW-2G", 30, 21, 3651, 103},
-  {3, "FW-2P", 10, 23, 4279, 104},
-}};
 // clang-format on
 
 }  // namespace
@@ -113,6 +108,10 @@ constexpr std::array<StatementKind, 3> kStatements = {{
 const std::array<FormCell, kGridCells>& FormTable() { return kTable; }
 
 FormScreen CopyScreen(const FormCell& cell, int s, int copy) {
+  if (cell.kind == CellKind::kStatement) {
+    const StatementKind& k = StatementOfKind(cell.statementKind);
+    return {k.screen, StatementFirstField(k, copy), StatementLastField(k, copy)};
+  }
   FormScreen sc = cell.screens[static_cast<std::size_t>(s)];
   if (sc.first == 0) return sc;
   int shift = (copy - 1) * cell.stride;
@@ -121,12 +120,10 @@ FormScreen CopyScreen(const FormCell& cell, int s, int copy) {
   return sc;
 }
 
-const std::array<StatementKind, 3>& StatementKinds() { return kStatements; }
-
-int StatementFirstField(const StatementKind& k, int n) { return k.fieldsPerCopy * n + k.base; }
-int StatementLastField(const StatementKind& k, int n) {
-  return k.fieldsPerCopy * n + k.base + k.fieldsPerCopy - 1;
+int CopyScreenCount(const FormCell& cell) {
+  return cell.kind == CellKind::kStatement ? 1 : cell.screenCount;
 }
+
 
 int ScreenOfField(int field) {
   for (const auto& cell : FormTable()) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/statements.h"
+
 namespace vantrel {
 
 // One data-entry screen of a form, for copy 1.  A screen without fields has
@@ -49,24 +51,15 @@ const std::array<FormCell, kGridCells>& FormTable();
 
 // The field range of screen `s` (0-based index into cell.screens) for copy
 // `copy` (1-based): copy 1's range moved up by (copy - 1) * stride.  A screen
-// without fields keeps 0 and 0.
+// without fields keeps 0 and 0.  A statement cell's copy has one screen
+// (s == 0): its statement's screen with the copy's fields.
 FormScreen CopyScreen(const FormCell& cell, int s, int copy);
+// The number of screens one copy of the cell is entered on: the form's
+// screens, or 1 for a statement.
+int CopyScreenCount(const FormCell& cell);
 
-// The statements of the W-2 grid.
-struct StatementKind {
-  int kind;                 // 1, 2, 3
-  std::string_view key;     // form key in FORM.DAT
-  int copies;               // 20, 30, 10
-  int fieldsPerCopy;        // 34, 21, 23
-  int base;                 // copy n uses fields fieldsPerCopy*n + base ... + fieldsPerCopy - 1
-  int screen;               // SCREENS.DAT record
-};
-
-const std::array<StatementKind, 3>& StatementKinds();
-
-// First and last field of copy n (1-based) of a statement kind.
-int StatementFirstField(const StatementKind& k, int n);
-int StatementLastField(const StatementKind& k, int n);
+// The statements of the W-2 grid (forms/statements.h).
+constexpr const std::array<StatementKind, 3>& StatementKinds() { return kStatementKinds; }
 
 // The SCREENS.DAT record field `field` stands on, in whichever copy of its
 // form or statement; 0 for a field on no screen (the HEADER fields, the

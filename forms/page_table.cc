@@ -1,7 +1,13 @@
 // The transmission pages, one row per page, in the order the builder writes
 // them.  See page_table.h.  The slot counts and distances are those of the
-// form table (a data test holds them equal).
+// form table (a data test holds them equal); a statement's are its own
+// (forms/statements.h).
 #include "forms/page_table.h"
+
+#include <algorithm>
+
+#include "forms/statements.h"
+#include "forms/xmit_record.h"
 
 namespace vantrel {
 namespace {
@@ -10,11 +16,19 @@ using O = PageOrder;
 using T = Tally;
 using R = PageRule;
 
+// A statement's page: slot n holds copy n of the statement.
+constexpr XmitPage StatementPage(const StatementKind& s, std::string_view name, Tally tally,
+                                 std::string_view progress, int pad) {
+  return {"FRM", name, 1, StatementFirstField(s, 1), StatementLastField(s, 1), s.copies,
+          s.fieldsPerCopy, O::kStatement, tally, R::kNone, progress, pad};
+}
+
 // clang-format off
+constexpr XmitPage kW2Page  = StatementPage(kW2,  "W-2   ", T::kW2s, "Processing W-2 Number#:",  16);
+constexpr XmitPage kW2GPage = StatementPage(kW2G, "W-2G  ", T::kW2Gs, "Processing W-2G Number#:", 19);
+constexpr XmitPage kW2PPage = StatementPage(kW2P, "W-2P  ", T::kW2Ps, "Processing W-2P Number#:", 19);
+
 //  kind   name      pg  first  last slots dist  order            tally          rule                     progress text                    pad
-constexpr XmitPage kW2   = {"FRM", "W-2   ", 1, 2992, 3025, 20, 34, O::kStatement, T::kW2,   R::kNone, "Processing W-2 Number#:",  16};
-constexpr XmitPage kW2G  = {"FRM", "W-2G  ", 1, 3672, 3692, 30, 21, O::kStatement, T::kW2G,  R::kNone, "Processing W-2G Number#:", 19};
-constexpr XmitPage kW2P  = {"FRM", "W-2P  ", 1, 4302, 4324, 10, 23, O::kStatement, T::kW2P,  R::kNone, "Processing W-2P Number#:", 19};
 constexpr XmitPage k8606 = {"FRM", "8606  ", 1, 2944, 2958,  2, 15, O::kFirst,     T::kForm, R::kNone, "Processing Form 8606(s)",  21};
 
 constexpr XmitPage kForm1040[] = {
@@ -33,7 +47,7 @@ constexpr XmitPage kForm1040[] = {
   {"SCH", "R     ", 1, 5473, 5484, 1,   0, O::kFirst,       T::kSchedule, R::kNone,             "Processing Schedule R",       24},
   {"SCH", "R     ", 2, 5485, 5497, 1,   0, O::kFollows,     T::kNone,     R::kNone,             "",                             0},
   {"SCH", "SE    ", 1, 5498, 5517, 2,  20, O::kFirst,       T::kSchedule, R::kNone,             "Processing Schedule SE(s)",   21},
-  kW2, kW2G, kW2P,
+  kW2Page, kW2GPage, kW2PPage,
   {"FRM", "2106  ", 1,  382,  402, 2,  73, O::kFirst,       T::kForm,     R::kNone,             "Processing Form 2106(s)",     21},
   {"FRM", "2106  ", 2,  403,  454, 2,  73, O::kFollows,     T::kNone,     R::kNone,             "",                             0},
   {"FRM", "2119  ", 1,  528,  553, 1,   0, O::kFirst,       T::kForm,     R::kForm2119Answers,  "Processing Form 2119",        25},
@@ -68,7 +82,7 @@ constexpr XmitPage kForm1040A[] = {
   {"RET", "1040  ", 1,  167,  229, 1,   0, O::kReturn,      T::kNone,     R::kNames,            "Processing 1040A Page 1",     24},
   {"RET", "1040  ", 2,  230,  271, 1,   0, O::kReturn,      T::kNone,     R::kPage2Of1040A,     "Processing 1040A Page 2",     24},
   {"SCH", "B     ", 1,  311,  346, 1,   0, O::kFirst,       T::kSchedule, R::kNone,             "Processing Schedule B",       24},
-  kW2, kW2G, kW2P,
+  kW2Page, kW2GPage, kW2PPage,
   {"FRM", "2441  ", 1,  272,  310, 1,   0, O::kFirst,       T::kForm,     R::kNone,             "Processing Form 2441",        37},
   k8606,
 };
@@ -76,13 +90,13 @@ constexpr XmitPage kForm1040A[] = {
 constexpr XmitPage kForm1040EZ[] = {
   {"RET", "1040  ", 1,  350,  361, 1,   0, O::kReturn,      T::kNone,     R::kNames1040EZ,      "Processing 1040EZ",           26},
   {"RET", "1040  ", 2,  362,  381, 1,   0, O::kReturn,      T::kNone,     R::kPage2Of1040EZ,    "",                             0},
-  kW2, kW2G, kW2P,
+  kW2Page, kW2GPage, kW2PPage,
 };
 
-//                                            ssn  first last suffix  boxes       direct deposit            claimed plain
-constexpr XmitReturnFields kReturn1040   = {  11,   8,   9,  10,  {106, 108}, {159, 160, 161, 162, 163},   0, false};
-constexpr XmitReturnFields kReturn1040A  = { 167, 164, 165, 166,  {232, 234}, {267, 268, 269, 270, 271},   0, true};
-constexpr XmitReturnFields kReturn1040EZ = { 350, 347, 348, 349,  {0, 0},     {377, 378, 379, 380, 381}, 362, true};
+//                                            keys          boxes     claimed plain
+constexpr XmitReturnFields kReturn1040   = {k1040Keys,   {106, 108},   0, false};
+constexpr XmitReturnFields kReturn1040A  = {k1040AKeys,  {232, 234},   0, true};
+constexpr XmitReturnFields kReturn1040EZ = {k1040EZKeys, {0, 0},     362, true};
 // clang-format on
 
 }  // namespace
@@ -98,6 +112,20 @@ std::span<const XmitPage> TransmissionPages(int formType) {
     default:
       return {};
   }
+}
+
+std::size_t MostTransmissionRecords() {
+  std::size_t most = 0;
+  for (int formType = 0; formType <= 2; ++formType) {
+    std::size_t slots = 0;
+    for (const XmitPage& page : TransmissionPages(formType)) slots += static_cast<std::size_t>(page.slots);
+    most = std::max(most, slots);
+  }
+  return most + 1;
+}
+
+std::uintmax_t TransmissionFileBound() {
+  return static_cast<std::uintmax_t>(MostTransmissionRecords()) * xmitrec::kLongestRecord;
 }
 
 const XmitReturnFields& TransmissionReturnFields(int formType) {

@@ -16,9 +16,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "forms/key_fields.h"
 
 namespace vantrel {
 
@@ -37,9 +40,9 @@ enum class Tally : std::uint8_t {
   kSchedule,  // Schedules
   kForm,      // Forms
   kForm8283,  // Forms, and the file is marked as holding a Form 8283
-  kW2,        // W2s and Forms; has a W-2
-  kW2G,       // W2Gs and Forms; has a W-2G
-  kW2P,       // W2Ps and Forms; has a W-2P
+  kW2s,       // W2s and Forms; has a W-2
+  kW2Gs,      // W2Gs and Forms; has a W-2G
+  kW2Ps,      // W2Ps and Forms; has a W-2P
 };
 
 // Items the builder adds, or answers it rewrites, on particular pages.
@@ -67,12 +70,11 @@ struct XmitPage {
   int pad;                    // blanks after the progress text (and the slot number)
 };
 
-// The fields of a return's own pages that the builder reads by number.
+// The fields of a return's own pages that the builder reads by number: the
+// form's key fields (the SSN, the names, the direct deposit) and its own.
 struct XmitReturnFields {
-  int ssn;
-  int firstName, lastName, suffix;
+  KeyFields keys;
   int boxes[2];              // page-two check boxes; 0 when the form has none
-  int deposit[5];            // routing number, account, source, type, ownership
   int claimedBox;            // Form 1040EZ "someone can claim you" box; else 0
   bool plainColour;          // colour 7 on 0 is selected before the build
 };
@@ -82,6 +84,13 @@ struct XmitReturnFields {
 std::span<const XmitPage> TransmissionPages(int formType);
 // The return fields of a form type (that of Form 1040 for an unknown type).
 const XmitReturnFields& TransmissionReturnFields(int formType);
+
+// The most records a transmission file holds: one for every page slot of the
+// form type with the most, and the summary record.
+std::size_t MostTransmissionRecords();
+// The largest transmission file there can be: that many records, each as
+// long as its length digits allow.  A reader refuses anything larger.
+std::uintmax_t TransmissionFileBound();
 
 // Widths the direct-deposit texts are padded to in the summary record.
 inline constexpr std::array<int, 5> kDepositWidths = {9, 17, 1, 1, 1};

@@ -11,4 +11,7 @@ inline constexpr std::size_t kLineWidth = 80;
 inline constexpr std::size_t kLines = 22;
 inline constexpr std::size_t kRecordSize = kLineWidth * kLines;
 static_assert(kRecordSize == 1760);
+// Screen numbers are 16-bit integers: a larger file is no SCREENS.DAT.
+inline constexpr std::size_t kMostRecords = 32767;
+inline constexpr std::size_t kFileBound = kRecordSize * kMostRecords;
 }  // namespace vantrel::screensdat

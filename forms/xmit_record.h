@@ -124,6 +124,8 @@ inline constexpr char kTagClose = ']';
 inline constexpr std::string_view kUnpatchedLength = "0000";
 // The shortest record a reader accepts: a schedule or form head and "#".
 inline constexpr std::size_t kShortestRecord = kHeaderSize + 1;
+// The longest record its four length digits can give.
+inline constexpr std::size_t kLongestRecord = 9999;
 
 // Summary record.
 inline constexpr std::size_t kSummarySize = 227;
@@ -214,11 +216,112 @@ struct XmitRecord {
   std::string_view Items() const;
 };
 
+// Where a reader takes a transmission file's bytes from: the whole file in
+// memory, or the file itself, read one record at a time.
+class XmitBytes {
+ public:
+  virtual ~XmitBytes() = default;
+  virtual std::size_t Size() const = 0;
+  // The `n` bytes from `offset` (offset + n never passes Size()); the view
+  // stays valid until the next Read.
+  virtual std::string_view Read(std::size_t offset, std::size_t n) = 0;
+};
+
+// A file's bytes held in memory; the views are into them.
+class XmitBytesInMemory : public XmitBytes {
+ public:
+  explicit XmitBytesInMemory(std::string_view bytes) : bytes_(bytes) {}
+  std::size_t Size() const override { return bytes_.size(); }
+  std::string_view Read(std::size_t offset, std::size_t n) override { return bytes_.substr(offset, n); }
+
+ private:
+  std::string_view bytes_;
+};
+
+// How much of a file's structure a reader holds it to: the framing every
+// reader relies on (four length digits, a length that fits the file and the
+// head, the closing "#"), or the whole structure besides ("****" after the
+// length, one summary record of 227 characters, last).
+enum class XmitChecks { kFraming, kStructure };
+
+enum class XmitFaultKind {
+  kEmpty,            // the file holds no byte
+  kCutShort,         // fewer bytes left than the four length digits
+  kNoLength,         // the length is not four digits
+  kShorterThanHead,  // the length is below the shortest record
+  kPastEnd,          // the length runs past the end of the file
+  kNoStars,          // no "****" after the length (structure)
+  kNoRecordEnd,      // the record does not end with "#"
+  kAfterSummary,     // a record follows the summary record (structure)
+  kSummarySize,      // the summary record is not 227 characters (structure)
+  kNoSummary,        // the file ends without its summary record (structure)
+};
+
+struct XmitFault {
+  XmitFaultKind kind = XmitFaultKind::kEmpty;
+  std::size_t record = 0;  // byte offset of the record at fault (the file's size at its end)
+  std::size_t at = 0;      // byte offset of the fault itself
+  std::string length;      // the record's length digits, as they stand
+  std::size_t left = 0;    // bytes from the record's start to the end of the file
+};
+
+// Reads a transmission file one record at a time, each record checked when
+// it is reached, so that a reader acts on the records before a fault.
+class XmitReader {
+ public:
+  XmitReader(XmitBytes& bytes, XmitChecks checks) : bytes_(bytes), checks_(checks) {}
+
+  enum class Step { kRecord, kEnd, kFault };
+  // Reads the record after the last one read (the first at first): kRecord
+  // with Record() set, kEnd when the file has no more bytes (a framing
+  // reader is told nothing of a missing summary record), or kFault with
+  // Fault() set; after kEnd or kFault nothing more is read.
+  Step Next();
+
+  // The record read last; its text is valid until the next Next.
+  const XmitRecord& Record() const { return record_; }
+  // 1 for the first record, 2 for the second, ...
+  int Index() const { return index_; }
+  const XmitFault& Fault() const { return fault_; }
+
+ private:
+  Step Fail(XmitFaultKind kind, std::size_t at);
+
+  XmitBytes& bytes_;
+  XmitChecks checks_;
+  std::size_t next_ = 0;  // where the next record begins
+  bool done_ = false;
+  XmitRecord record_;
+  std::string length_;
+  int index_ = 0;
+  XmitFault fault_;
+};
+
+// The fault in the words of the viewer and the checks of a written file:
+// "record length 0250 runs past the end of the file (40 bytes left)".
+std::string XmitFaultText(const XmitFault& fault);
+
 // One item of a page record: "[060]" and "JOHN<SMITH".
 struct XmitItem {
-  std::size_t offset = 0;  // byte offset of its "[" in the file
-  std::string_view tag;    // "[060]", "[1030]"
+  std::size_t offset = 0;  // byte offset of its "[" (of its first byte when it has no tag)
+  std::string_view tag;    // "[060]", "[1030]"; empty for bytes before the first "["
   std::string_view value;  // the text up to the next "[" (may be empty)
+  bool closed = true;      // false for a tag whose "]" does not come before the next "["
+};
+
+// Steps through the items of a record's text from byte `from` on: each "["
+// begins an item whose tag runs to its "]" and whose value runs to the next
+// "[" or the end of the text.  Bytes before the first "[" come first as an
+// item without a tag.  Offsets are counted from the start of `text`.
+class XmitItemScanner {
+ public:
+  XmitItemScanner(std::string_view text, std::size_t from) : text_(text), at_(from) {}
+  // False when the text has no more items.
+  bool Next(XmitItem& item);
+
+ private:
+  std::string_view text_;
+  std::size_t at_;
 };
 
 // A file split into records, or the first fault found with its byte offset.
@@ -229,20 +332,21 @@ struct XmitFile {
   std::string fault;  // e.g. "record length 0250 runs past the end of the file"
 };
 
-// Splits the bytes of a transmission file into records.  A file is malformed
-// when a record's length is not four digits or is shorter than a head, when
-// a length runs past the end, when a record does not end with "#", when a
-// record lacks "****", when the last record is not the summary record (or a
-// summary record stands before the last), or when the file is empty.  The
-// records are views into `bytes`, which must outlive them.
+// Splits the bytes of a transmission file into records, holding them to the
+// whole structure (XmitChecks::kStructure): the records read before a fault
+// come back with it.  The records are views into `bytes`, which must outlive
+// them.
 XmitFile SplitXmitFile(std::string_view bytes);
 
-// Splits a page record's items.  Bytes before the first "[" (which a well
-// formed record never has) come back as one item with an empty tag.
+// Splits a page record's items (after its header, before its "#"), offsets
+// counted in the file.
 std::vector<XmitItem> SplitItems(const XmitRecord& record);
 
 // The tag number of a tag text, read as FORM.DAT numbers are: the digits
 // after "[" up to "]" ("[060]" gives 60, "[1030]" 1030).
 int TagNumber(std::string_view tag);
+
+// Four digits, nothing else: a record's length text.
+bool AllDigits(std::string_view text);
 
 }  // namespace vantrel

@@ -75,7 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Platform io{fake.screen, fake.display, keys,         fake.clock,
               fake.speaker, fake.shell, fake.printer, fake.serial};
   Program p(io, dir);
-  p.st.CurrentReturn = "12345678.9XT";
   std::string_view replies = fuzz::AsText(data, size);
   fake.serial.onWrite = [&](std::string_view) {
     const std::size_t n = std::min<std::size_t>(replies.size(), 16);
@@ -83,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     replies.remove_prefix(n);
   };
   try {
-    TransmitReturn(p);
+    TransmitReturn(p, "12345678.9XT");
   } catch (const CallOver&) {
     return 0;  // the fuzzer's own end of a call that went on
   }

@@ -10,6 +10,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace vantrel;
   const std::string_view bytes = fuzz::AsText(data, size);
   const XmitFile file = SplitXmitFile(bytes);
+  // The print engine's reader holds the file to its framing alone: it reads
+  // every record the whole-structure reader takes, the same ones.
+  XmitBytesInMemory source(bytes);
+  XmitReader framing(source, XmitChecks::kFraming);
+  for (const XmitRecord& r : file.records) {
+    if (framing.Next() != XmitReader::Step::kRecord) __builtin_trap();
+    if (framing.Record().offset != r.offset || framing.Record().text != r.text) __builtin_trap();
+  }
   if (!file.ok) {
     if (file.faultOffset > size || file.fault.empty()) __builtin_trap();
     return 0;

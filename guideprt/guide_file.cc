@@ -1,20 +1,20 @@
 // The guide file.  See guide_file.h.
 #include "guideprt/guide_file.h"
 
-#include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "guideprt/guide_page.h"
+#include "platform/read_file.h"
 
 namespace vantrel::guide {
 
 std::unique_ptr<std::istream> OpenGuide(const std::filesystem::path& path) {
-  std::error_code ec;
   // Only a regular file is a guide: a folder reads as nothing but errors, a
-  // device or a pipe could keep the program waiting for ever.
-  if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
-  auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
-  if (!in->is_open()) return nullptr;
-  return in;
+  // device or a pipe could keep the program waiting or printing for ever.
+  std::optional<std::string> text = ReadWholeFile(path, nullptr, kGuideFileBound);
+  if (!text) return nullptr;
+  return std::make_unique<std::istringstream>(std::move(*text));
 }
 
 bool GuideReader::Next(std::string& line) {

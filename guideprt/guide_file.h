@@ -3,6 +3,7 @@
 // are skipped.  Any bytes (NUL included) are a line's characters.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <memory>
@@ -11,9 +12,12 @@
 namespace vantrel::guide {
 
 inline constexpr std::string_view kGuideFileName = "vntguide.doc";
+// The guide is some 40 kB of text; a file a hundred times that is no guide.
+inline constexpr std::uintmax_t kGuideFileBound = std::uintmax_t{4} << 20;
 
 // Opens the guide for reading; nullptr when there is no such file, it is no
-// regular file (a folder, a device), or it cannot be opened.
+// regular file (a folder, a device, a FIFO), is larger than kGuideFileBound
+// or cannot be read.
 std::unique_ptr<std::istream> OpenGuide(const std::filesystem::path& path);
 
 class GuideReader {

@@ -34,12 +34,15 @@ int main() {
     status = outcome.exitCode;
   } catch (const TerminateRequest& t) {
     status = 128 + t.signal;
+    if (const std::string why = terminal->InputEndedReason(); !why.empty())
+      outcome.report = "guideprt stopped: " + why + ".";
   } catch (const std::exception& e) {
     outcome.report = std::string("guideprt stopped: ") + e.what();
     status = 1;
   }
   printer.Close();
   terminal.reset();  // the terminal is restored here
+  LeaveTerminalSession();
   if (!outcome.report.empty()) std::fprintf(stderr, "%s\n", outcome.report.c_str());
   return status;
 }

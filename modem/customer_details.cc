@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "core/get_entry.h"
 #include "core/program.h"
 #include "core/return_file.h"
+#include "forms/stamps.h"
 #include "platform/replace_file.h"
 
 namespace vantrel {
@@ -32,18 +35,18 @@ struct DetailPrompt {
 
 // One row per detail, in the order they are asked.
 const std::array<DetailPrompt, 10> kPrompts{{
-    {"First Name: ", 13, "", true, true, 30, 1, {11, 0}, &CustomerDetails::firstName},
-    {"Last Name: ", 12, "-.", true, true, 20, 1, {11, 0}, &CustomerDetails::lastName},
-    {"Address: ", 10, ".#", true, true, 30, 1, {11, 0}, &CustomerDetails::address},
-    {"City: ", 7, ".", true, true, 30, 1, {11, 0}, &CustomerDetails::city},
-    {"State: ", 8, "", true, false, 2, 2, {11, 0}, &CustomerDetails::state},
-    {"Zipcode: ", 10, "-", false, true, 10, 5, {11, 0}, &CustomerDetails::zipCode},
-    {"Day Phone (XXX) XXX-XXXX: ", 27, "()- ", false, true, 14, 10, {15, 0},
+    {"First Name: ", 13, "", true, true, 30, 1, colours::kDetail, &CustomerDetails::firstName},
+    {"Last Name: ", 12, "-.", true, true, 20, 1, colours::kDetail, &CustomerDetails::lastName},
+    {"Address: ", 10, ".#", true, true, 30, 1, colours::kDetail, &CustomerDetails::address},
+    {"City: ", 7, ".", true, true, 30, 1, colours::kDetail, &CustomerDetails::city},
+    {"State: ", 8, "", true, false, 2, 2, colours::kDetail, &CustomerDetails::state},
+    {"Zipcode: ", 10, "-", false, true, 10, 5, colours::kDetail, &CustomerDetails::zipCode},
+    {"Day Phone (XXX) XXX-XXXX: ", 27, "()- ", false, true, 14, 10, colours::kBright,
      &CustomerDetails::dayPhone},
-    {"Nite Phone (XXX) XXX-XXXX: ", 28, "()- ", false, true, 14, 0, {9, 0},
+    {"Nite Phone (XXX) XXX-XXXX: ", 28, "()- ", false, true, 14, 0, colours::kPrompt,
      &CustomerDetails::nightPhone},
-    {"MasterCard/Visa #: ", 20, "/-", false, true, 20, 0, {12, 0}, &CustomerDetails::cardNumber},
-    {"MC/Visa Expiration:", 20, "/-", false, true, 8, 0, {12, 0},
+    {"MasterCard/Visa #: ", 20, "/-", false, true, 20, 0, colours::kWarning, &CustomerDetails::cardNumber},
+    {"MC/Visa Expiration:", 20, "/-", false, true, 8, 0, colours::kWarning,
      &CustomerDetails::cardExpiration},
 }};
 
@@ -52,12 +55,6 @@ std::string Allowed(const DetailPrompt& d) {
   if (d.capitals) s += kCapitals;
   if (d.digits) s += kDigits;
   return s + d.extra;
-}
-
-std::string TwoDigits(int n) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%02d", n % 100);
-  return b;
 }
 
 // A name of the return-file form ending in "CL": "12345678.9CL".
@@ -94,12 +91,20 @@ bool CustomerFile::Create(const std::filesystem::path& path, std::string_view te
   // An old file of that name may be readable by others: it goes first, and
   // the new one is made private before anything is written into it.  It is
   // not synced: it is wanted for the length of the call only.
-  files_->Remove(path);
+  failReason_.clear();
+  auto failed = [this](int err) {
+    failReason_ = std::strerror(err != 0 ? err : EIO);
+    return false;
+  };
+  const int unlinked = files_->Remove(path);
   int handle = -1;
-  if (files_->CreateNew(path, handle) != 0) return false;
+  // What stands in the way and could not be removed (a folder) says why.
+  if (const int e = files_->CreateNew(path, handle))
+    return failed(e == EEXIST && unlinked != 0 && unlinked != ENOENT ? unlinked : e);
   path_ = path;
-  bool ok = files_->WriteAt(handle, 0, text) == 0;
-  if (files_->Close(handle) != 0) ok = false;
+  bool ok = true;
+  if (const int e = files_->WriteAt(handle, 0, text)) ok = failed(e);
+  if (const int e = files_->Close(handle); e != 0 && ok) ok = failed(e);
   if (!ok) Remove();
   return ok;
 }
@@ -110,32 +115,28 @@ void CustomerFile::Remove() {
   path_.clear();
 }
 
-DetailsResult GetCustomerDetails(Program& p, CustomerDetails& out, CustomerFile& file) {
-  ProgramState& st = p.st;
+DetailsResult GetCustomerDetails(Program& p, std::string_view xmitName, CustomerDetails& out,
+                                 CustomerFile& file) {
   out = CustomerDetails{};
-  Colour(p, 11, 0);
+  Colour(p, colours::kDetail);
   for (const DetailPrompt& d : kPrompts) {
     PrintAt(p, 23, 1, Blanks(70));
     Colour(p, d.colour);
     PrintAt(p, 23, 1, d.prompt);
-    std::string text;
+    Entry entry{"", FieldExit::kStay};
     // F4 and Page Up/Down leave the editor without its length check: a
     // detail the host needs is asked again until it is long enough.
     do {
-      text = GetEntry(p, 23, d.col, Allowed(d), d.maxLength, d.minLength, text);
-      st.entry.PageBack = 0;
-      st.entry.PageForward = 0;
-    } while (st.EscapeFlag != 1 && static_cast<int>(text.size()) < d.minLength);
+      entry = GetEntry(p, 23, d.col, Allowed(d), d.maxLength, d.minLength, entry.text);
+    } while (entry.exit != FieldExit::kEscape &&
+             static_cast<int>(entry.text.size()) < d.minLength);
     Colour(p, d.colour);
-    if (st.EscapeFlag == 1) {
-      st.EscapeFlag = 0;
-      return DetailsResult::kEscaped;
-    }
-    out.*(d.field) = text;
+    if (entry.exit == FieldExit::kEscape) return DetailsResult::kEscaped;
+    out.*(d.field) = entry.text;
   }
   FillNightPhone(out);
   PrintAt(p, 23, 1, Blanks(70));
-  const std::string name = RelatedName(st.CurrentReturn, "CL");
+  const std::string name = RelatedName(xmitName, "CL");
   if (!file.Create(p.PathOf(name), CustomerFileText(out, p.io.clock.Now())))
     return DetailsResult::kFileFailed;
   return DetailsResult::kTaken;

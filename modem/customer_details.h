@@ -51,23 +51,27 @@ class CustomerFile {
   ~CustomerFile() { Remove(); }
 
   // Replaces any file of that name by one holding `text`; false when it
-  // cannot be written (nothing is left behind then).
+  // cannot be written (nothing is left behind then), with the system's
+  // reason in FailReason() ("Permission denied").
   bool Create(const std::filesystem::path& path, std::string_view text);
   void Remove();
   bool Exists() const { return !path_.empty(); }
+  const std::string& FailReason() const { return failReason_; }
 
  private:
   FileSystem* files_;
   std::filesystem::path path_;
+  std::string failReason_;
 };
 
 enum class DetailsResult { kTaken, kEscaped, kFileFailed };
 
 // `GetCustomerDetails`: asks the ten details on row 23 in order, fills in the
-// night phone, and writes the customer file (the first ten characters of
-// CurrentReturn and "CL") through `file`.  Escape at any prompt resets
-// EscapeFlag to 0 and writes nothing.
-DetailsResult GetCustomerDetails(Program& p, CustomerDetails& out, CustomerFile& file);
+// night phone, and writes the customer file of transmission file `xmitName`
+// (its first ten characters and "CL") through `file`.  Escape at any prompt
+// writes nothing.
+DetailsResult GetCustomerDetails(Program& p, std::string_view xmitName, CustomerDetails& out,
+                                 CustomerFile& file);
 
 // Removes customer files left by a call that never finished (the machine
 // lost power, the program was killed): names of the return-file form

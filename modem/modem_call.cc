@@ -76,8 +76,9 @@ enum class CallEnd { kFinished, kEscaped };
 
 class ModemCall {
  public:
-  ModemCall(Program& p, const ModemSettings& settings, const CustomerDetails& details)
-      : p_(p), port_(p.io.serial), settings_(settings), details_(details) {}
+  ModemCall(Program& p, std::string_view xmitName, const ModemSettings& settings,
+            const CustomerDetails& details)
+      : p_(p), port_(p.io.serial), xmitName_(xmitName), settings_(settings), details_(details) {}
 
   // Steps from the port question to the log off.  Port failures leave it as
   // PortFault.
@@ -189,6 +190,7 @@ class ModemCall {
 
   Program& p_;
   SerialPort& port_;
+  const std::string_view xmitName_;
   const ModemSettings& settings_;
   const CustomerDetails& details_;
   ReplyBuffer reply_;
@@ -198,17 +200,12 @@ class ModemCall {
 bool ModemCall::AskPort() {
   port_.Close();
   PrintAt(p_, 23, 1, "What COM Port is Your Modem Attached to (1/2): ");
-  std::string digit = "1";
+  Entry digit{"1", FieldExit::kStay};
   do {
-    digit = GetEntry(p_, 23, 48, "12", 1, 1, digit);
-    st().entry.PageBack = 0;
-    st().entry.PageForward = 0;
-  } while (st().EscapeFlag != 1 && digit.size() != 1);
-  if (st().EscapeFlag == 1) {
-    st().EscapeFlag = 0;
-    return false;
-  }
-  st().modem.PortNumber = digit[0] - '0';
+    digit = GetEntry(p_, 23, 48, "12", 1, 1, digit.text);
+  } while (digit.exit != FieldExit::kEscape && digit.text.size() != 1);
+  if (digit.exit == FieldExit::kEscape) return false;
+  st().modem.PortNumber = digit.text[0] - '0';
   return true;
 }
 
@@ -357,7 +354,7 @@ void ModemCall::SendReturn() {
   StateText(kXmitRetText);
   Pause();
   Show();
-  const std::string name = RelatedName(st().CurrentReturn, "XT");
+  const std::string name = RelatedName(xmitName_, "XT");
   Send(name + "\r");
   Pause();
   Show();
@@ -374,7 +371,7 @@ void ModemCall::SendCustomerFile() {
   Discard();
   Pause();
   Show();
-  const std::string name = RelatedName(st().CurrentReturn, "CL");
+  const std::string name = RelatedName(xmitName_, "CL");
   SendLine(name);
   Pause();
   Show();
@@ -529,9 +526,8 @@ struct CallGuard {
 
 }  // namespace
 
-void TransmitReturn(Program& p) {
+bool TransmitReturn(Program& p, std::string_view xmitName) {
   ProgramState& st = p.st;
-  st.XmitSucceeded = 0;
   st.modem = ModemState{};
   Colour(p, colours::kNormal);
   PrintAt(p, 24, 1, Blanks(70));
@@ -542,24 +538,25 @@ void TransmitReturn(Program& p) {
   ModemSettings settings;
   if (std::string problem = LoadModemSettings(p.dir, settings); !problem.empty()) {
     ShowSettingsProblem(p, problem);
-    return;
+    return false;
   }
   if (std::string warning = SettingsExposureWarning(p.dir); !warning.empty())
     Continue(p, warning);
 
   CustomerDetails details;
   CustomerFile customerFile(p.io.files);  // removed on every way out of this function
-  const DetailsResult taken = GetCustomerDetails(p, details, customerFile);
-  if (taken == DetailsResult::kEscaped) return;
+  const DetailsResult taken = GetCustomerDetails(p, xmitName, details, customerFile);
+  if (taken == DetailsResult::kEscaped) return false;
   CallGuard guard{p};
   if (taken == DetailsResult::kFileFailed) {
     HandlePortFault(p, PortFault{SerialError::kOther},
-                    "Cannot write the customer file " + RelatedName(st.CurrentReturn, "CL") + ".");
-    return;
+                    "Cannot write the customer file " + RelatedName(xmitName, "CL") + ": " +
+                        customerFile.FailReason() + ".");
+    return false;
   }
 
   ArmTick(p);
-  ModemCall call(p, settings, details);
+  ModemCall call(p, xmitName, settings, details);
   for (;;) {
     try {
       call.FromPortQuestion();
@@ -568,7 +565,7 @@ void TransmitReturn(Program& p) {
       if (!HandlePortFault(p, f)) break;
     }
   }
-  st.XmitSucceeded = call.firstSent && call.secondSent ? 1 : 0;
+  return call.firstSent && call.secondSent;
 }
 
 }  // namespace vantrel

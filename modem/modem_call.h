@@ -5,14 +5,16 @@
 // the clock, so a whole call can run in virtual time.
 #pragma once
 
+#include <string_view>
+
 namespace vantrel {
 
 struct Program;
 
-// The call for CurrentReturn (the chosen transmission file).  XmitSucceeded
-// is 1 afterwards only when both transfers ended normally.  The customer
-// file is gone when it returns, however the call ended.
-void TransmitReturn(Program& p);
+// The call for transmission file `xmitName`.  Returns XmitSucceeded: true
+// only when both transfers ended normally.  The customer file is gone when
+// it returns, however the call ended.
+bool TransmitReturn(Program& p, std::string_view xmitName);
 
 // The short fixed delay between the "+" characters of the hang-up.
 inline constexpr int kPlusDelayMs = 20;

@@ -13,7 +13,14 @@
 
 #include <chrono>
 #include <cstdint>
-#include <fstream>
+#include <istream>
+#include <optional>
+#include <sstream>
+
+#include "forms/page_table.h"
+#include "platform/read_file.h"
+
+#include "core/colours.h"
 
 namespace vantrel {
 
@@ -40,16 +47,18 @@ constexpr int kPortWaitMs = 20;
 // The colours of " verified " step 1, 2, ..., 31 and then start again.
 constexpr int kLastColour = 31;
 
-constexpr int kBright = 15;
-constexpr int kNotice = 14;
-constexpr int kBlinking = 28;
+// The status texts are shown on black: only the foregrounds of the named
+// colours are taken.
+constexpr int kBright = colours::kBright.fg;
+constexpr int kNotice = colours::kNotice.fg;
+constexpr int kBlinking = colours::kBlinking.fg;
 
 // A block number as the status line shows it: a blank, the digits, a blank.
 std::string Number(int n) { return " " + std::to_string(n) + " "; }
 
 class BlockSender {
  public:
-  BlockSender(std::ifstream& file, std::int64_t length, TransferDevices io)
+  BlockSender(std::istream& file, std::int64_t length, TransferDevices io)
       : file_(file), length_(length), io_(io) {
     result_.blocks = length == 0 ? 1 : static_cast<int>((length + xmodem::kDataBytes - 1) / xmodem::kDataBytes);
   }
@@ -282,7 +291,7 @@ class BlockSender {
     return false;
   }
 
-  std::ifstream& file_;
+  std::istream& file_;
   const std::int64_t length_;
   TransferDevices io_;
   TransferResult result_;
@@ -304,18 +313,12 @@ class BlockSender {
 }  // namespace
 
 TransferResult SendFile(const std::filesystem::path& file, TransferDevices io) {
-  std::ifstream in(file, std::ios::binary);
-  std::int64_t length = 0;
-  std::error_code ec;
-  const bool opened = in.is_open() && std::filesystem::is_regular_file(file, ec);
-  if (opened) {
-    in.seekg(0, std::ios::end);
-    length = static_cast<std::int64_t>(in.tellg());
-    in.seekg(0, std::ios::beg);
-    if (length < 0) length = 0;
-  }
-  BlockSender sender(in, length, io);
-  return sender.Run(opened && in.good());
+  // Only a regular file no larger than a transmission file can be is sent; a
+  // FIFO or a device in its place would keep the call waiting or sending.
+  const std::optional<std::string> bytes = ReadWholeFile(file, nullptr, TransmissionFileBound());
+  std::istringstream in(bytes.value_or(std::string()));
+  BlockSender sender(in, bytes ? static_cast<std::int64_t>(bytes->size()) : 0, io);
+  return sender.Run(bytes.has_value());
 }
 
 }  // namespace vantrel

@@ -1,6 +1,8 @@
 // The block transfer's texts on the screen.  See transfer_display.h.
 #include "modem/transfer_display.h"
 
+#include "core/colours.h"
+
 namespace vantrel {
 
 namespace {
@@ -12,7 +14,7 @@ void ScreenTransferSink::Show(TransferPlace place, std::string_view text, int fg
   // " verified " follows the block text written last, where the cursor
   // stands after it.
   if (place == TransferPlace::kStatus) screen_.Locate(kRow, kColumn);
-  screen_.SetColour(fg, 0);
+  screen_.SetColour(fg, colours::kPlain.bg);  // on black, as every status text
   screen_.Print(text);
   display_.Present(screen_);
 }

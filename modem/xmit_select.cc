@@ -4,11 +4,11 @@
 #include "core/colours.h"
 #include "core/directory_scan.h"
 #include "core/highlight_list.h"
-#include "core/menu_screen.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "core/screen_library.h"
 #include "forms/return_layout.h"
+#include "forms/stamps.h"
 #include "platform/one_based.h"
 
 namespace vantrel {
@@ -21,16 +21,18 @@ constexpr int kStampDate = static_cast<int>(returnfile::kStampDate);
 constexpr int kStampTime = static_cast<int>(returnfile::kStampTime);
 constexpr std::size_t kDateLength = returnfile::kStampWidth;
 
-std::string TwoDigits(int n) {
-  n %= 100;
-  return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
-}
-
 enum class EntryState { kReady, kSent, kNoReturn };
 
-void HelpLines(Program& p) {
+// The word of the help line: "Use Cursor Keys to Highlight Return to print".
+std::string_view ActionWord(XmitPurpose purpose) {
+  return purpose == XmitPurpose::kPrint ? "print" : "Xmit";
+}
+
+void HelpLines(Program& p, XmitPurpose purpose) {
   Colour(p, colours::kHelp);
-  PrintAt(p, 24, 1, "Use Cursor Keys to Highlight Return to " + p.st.ActionWord + " then Press ");
+  PrintAt(p, 24, 1,
+          "Use Cursor Keys to Highlight Return to " + std::string(ActionWord(purpose)) +
+              " then Press ");
   Colour(p, colours::kBright);
   p.screen().Print("Enter/Return.");
   Colour(p, colours::kHelp);
@@ -41,11 +43,10 @@ void HelpLines(Program& p) {
   p.screen().Print("to go back to previous menu.");
 }
 
-void BackToMenu(Program& p) {
-  p.st.EscapeFlag = 1;
+// Nothing picked: the caller's screen comes back.
+std::nullopt_t NothingPicked(Program& p) {
   Colour(p, colours::kPlain);
-  p.st.Highlight = 8;
-  SAYMainMenu(p);
+  return std::nullopt;
 }
 
 // Reads the send date of the return behind a transmission file; kNoReturn
@@ -67,33 +68,26 @@ std::string XmitStatusText(std::string_view stampDate) {
   return " Xmitted on " + d.substr(0, 2) + "/" + d.substr(2, 2) + "/" + d.substr(4, 2);
 }
 
-void xmitrec(Program& p) {
+std::optional<std::string> xmitrec(Program& p, XmitPurpose purpose) {
   ProgramState& st = p.st;
-  if (st.ReturnCount == 0) {
-    // Nothing is shown, but nothing was picked either: reported as a back-out
-    // so that the caller does not print or send a CurrentReturn left over
-    // from an earlier action.
-    st.EscapeFlag = 1;
-    return;
-  }
+  if (st.ReturnCount == 0) return std::nullopt;
 
   ScanXmitFiles(p);
   if (st.XmitCount == 0) {
     // The files went away since the menu counted them: nothing to choose.
     Continue(p, "No Transmission Files Found.");
-    BackToMenu(p);
-    return;
+    return NothingPicked(p);
   }
 
   OneBased<EntryState, kMaxListed> state;
   for (auto& s : state) s = EntryState::kReady;
-  st.Highlight = kFirstRow;
+  int highlight = kFirstRow;
 
   p.screen().Clear();
   Colour(p, colours::kNormal);
   ShowTitleBar(p);
   ShowBottomLine(p);
-  HelpLines(p);
+  HelpLines(p, purpose);
   Colour(p, colours::kNormal);
   for (int k = 1; k <= st.XmitCount; ++k) {
     Colour(p, k == 1 ? colours::kSelected : colours::kNormal);
@@ -112,8 +106,8 @@ void xmitrec(Program& p) {
   for (;;) {
     Key key = WaitKey(p);
     if (key.Is(keys::kEnter)) {
-      const int k = st.Highlight - 4;
-      const bool forPrint = st.PrintingFlag > 0;
+      const int k = highlight - 4;
+      const bool forPrint = purpose == XmitPurpose::kPrint;
       if (state[k] == EntryState::kSent && !forPrint) {
         Beep(p);
         continue;
@@ -122,21 +116,17 @@ void xmitrec(Program& p) {
         // Its return could not be stamped as sent: refuse before dialling.
         Continue(p, "Cannot open the return file " +
                         RelatedName(StripTrailing(st.XmitList[k]), "RT") + "; it cannot be sent.");
-        HelpLines(p);
+        HelpLines(p, purpose);
         Colour(p, colours::kPlain);
         continue;
       }
-      st.CurrentReturn = StripTrailing(st.XmitList[k]);
-      return;
+      return StripTrailing(st.XmitList[k]);
     }
-    if (key.Is(keys::kEscape)) {
-      BackToMenu(p);
-      return;
-    }
-    const int to = VerticalMove(key, st.Highlight, kFirstRow, lastRow);
+    if (key.Is(keys::kEscape)) return NothingPicked(p);
+    const int to = VerticalMove(key, highlight, kFirstRow, lastRow);
     if (to != 0) {
       // Only the names are redrawn: the status texts stay as written.
-      MoveHighlight(st.Highlight, to, drawName);
+      MoveHighlight(highlight, to, drawName);
       Colour(p, colours::kPlain);
     }
   }
@@ -144,12 +134,10 @@ void xmitrec(Program& p) {
 
 bool WriteXmitStamp(Program& p, std::string_view xmitName, const DateTime& now) {
   if (!OpenReturn(p, RelatedName(xmitName, "RT"))) return false;
-  const std::string date = TwoDigits(now.month) + TwoDigits(now.day) + TwoDigits(now.year);
-  const std::string time = TwoDigits(now.hour) + TwoDigits(now.minute) + TwoDigits(now.second);
   // Date and time stand side by side: one write, one sync, so that a power
   // cut leaves the whole stamp or none of it.
   static_assert(kStampTime == kStampDate + static_cast<int>(kDateLength));
-  const bool ok = p.channel.WriteBytes(kStampDate, date + time);
+  const bool ok = p.channel.WriteBytes(kStampDate, StampDate(now) + StampTime(now));
   CloseReturn(p);
   return ok;
 }

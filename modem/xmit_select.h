@@ -2,6 +2,7 @@
 // print or to send, each shown with whether its return has already been sent.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,14 +16,18 @@ struct Program;
 // blank (or NULs), else " Xmitted on MM/DD/YY".
 std::string XmitStatusText(std::string_view stampDate);
 
-// Rescans "*.?XT" into XmitList/XmitCount, shows the list and lets the user
-// pick one.  With no return at all nothing is shown and EscapeFlag is 1.
-// Reads ReturnCount, ActionWord and PrintingFlag.  On return either
-// EscapeFlag is 1 (the main menu has been redrawn) or CurrentReturn holds the
-// chosen file's name and Highlight its row (entry + 4).  With PrintingFlag 0
-// a file whose return was sent, or whose return file cannot be opened, is
-// refused.  Leaves no return file open.
-void xmitrec(Program& p);
+// What the file is picked for: printing takes any listed file; sending
+// refuses a file whose return was sent, or whose return file cannot be
+// opened (it could not be stamped as sent).
+enum class XmitPurpose { kPrint, kTransmit };
+
+// Rescans "*.?XT" into XmitList/XmitCount, shows the list with the purpose
+// in its help line and lets the user pick one.  Returns the chosen file's
+// name, or nothing when the user escaped, when the files went away since
+// the menu counted them, or when there is no return at all (then nothing is
+// shown).  Leaves no return file open; the list stays on the screen for the
+// caller to replace.
+std::optional<std::string> xmitrec(Program& p, XmitPurpose purpose);
 
 // The transmission stamp: the date as MMDDYY at byte 75 and the time as
 // HHMMSS at byte 81 of the return file of transmission file `xmitName`,

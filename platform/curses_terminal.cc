@@ -16,7 +16,9 @@
 #include <cstdlib>
 #include <climits>
 #include <cwchar>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 
@@ -271,6 +273,47 @@ std::string SizeNotice(int cols, int rowCount) {
          std::to_string(rowCount) + ".";
 }
 
+namespace {
+
+// `text` wrapped at blanks into lines of at most `width` characters; empty
+// when it does not go into `height` lines (or a word is wider than a line).
+std::vector<std::string> Wrap(const std::string& text, int width, int height) {
+  std::vector<std::string> lines;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    if (static_cast<int>(word.size()) > width) return {};
+    if (!lines.empty() && static_cast<int>(lines.back().size() + 1 + word.size()) <= width) {
+      lines.back() += " " + word;
+    } else {
+      lines.push_back(word);
+    }
+  }
+  if (static_cast<int>(lines.size()) > height) return {};
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> SizeNoticeLines(int cols, int rowCount, bool lastCellWritable) {
+  const std::string need = std::to_string(Screen::kCols) + "x" + std::to_string(Screen::kRows);
+  const std::string is = std::to_string(cols) + "x" + std::to_string(rowCount);
+  const std::string wordings[] = {SizeNotice(cols, rowCount), "At least " + need + " is needed; it is " + is + ".",
+                                  need + " needed; it is " + is + ".", is + ", not " + need, is};
+  const int height = std::max(rowCount, 1);
+  for (const std::string& text : wordings) {
+    std::vector<std::string> lines = Wrap(text, cols, height);
+    // The bottom-right cell of a terminal that scrolls when it is written
+    // stays empty: a notice that would fill it keeps off the last row.
+    if (!lastCellWritable && static_cast<int>(lines.size()) == height &&
+        static_cast<int>(lines.back().size()) == cols)
+      lines = Wrap(text, cols, height - 1);
+    if (!lines.empty()) return lines;
+  }
+  // Narrower than the current size itself: what fits of it.
+  const int room = lastCellWritable || height > 1 ? cols : cols - 1;
+  return {is.substr(0, static_cast<std::size_t>(std::max(room, 0)))};
+}
+
 void InstallTerminateHandlers() {
   EnsureWakePipe();
   struct sigaction action {};
@@ -285,6 +328,8 @@ void InstallTerminateHandlers() {
     sigaction(sig, &action, nullptr);
   }
 }
+
+void LeaveTerminalSession() { ::setsid(); }
 
 TerminalTooSmall::TerminalTooSmall(int cols, int rowCount)
     : std::runtime_error("the terminal has " + std::to_string(cols) + " columns and " +
@@ -302,12 +347,25 @@ CursesTerminal::CursesTerminal(std::FILE* out, std::FILE* in, const char* term) 
   // and the window size to this class.
   InstallJobControlHandlers();
   term_ = newterm(term, out, in);
+  auto unusable = [term]() {
+    const char* name = term ? term : std::getenv("TERM");
+    if (!name || !*name) return std::runtime_error("the terminal type is not set (TERM)");
+    return std::runtime_error(std::string("cannot use the terminal type \"") + name + "\"");
+  };
   if (!term_) {
     ended_ = true;
     RemoveJobControlHandlers();
-    const char* name = term ? term : std::getenv("TERM");
-    if (!name || !*name) throw std::runtime_error("the terminal type is not set (TERM)");
-    throw std::runtime_error(std::string("cannot use the terminal type \"") + name + "\"");
+    throw unusable();
+  }
+  // The picture is drawn by moving the cursor: a terminal type without
+  // cursor addressing ("dumb") is no more use than an unknown one.
+  if (const char* cup = tigetstr("cup"); !cup || cup == reinterpret_cast<const char*>(-1)) {
+    endwin();
+    delscreen(term_);
+    term_ = nullptr;
+    ended_ = true;
+    RemoveJobControlHandlers();
+    throw unusable();
   }
   const int rowCount = getmaxy(stdscr);
   const int cols = getmaxx(stdscr);
@@ -585,12 +643,14 @@ void CursesTerminal::RedrawShown() {
   termRow_ = termCol_ = -1;
   repaintAll_ = true;
   if (TooSmall()) {
-    // One line in the terminal's normal colours in place of the picture.
-    std::string notice = SizeNotice(columns_, lines_);
-    const int room = lines_ <= 1 && skipLastCell_ ? columns_ - 1 : columns_;
-    if (static_cast<int>(notice.size()) > room) notice.resize(static_cast<std::size_t>(std::max(room, 0)));
-    MoveTo(0, 0);
-    buffer_ += notice;
+    // The notice in the terminal's normal colours in place of the picture,
+    // on as many lines as the window needs for it.
+    const std::vector<std::string> notice = SizeNoticeLines(columns_, lines_, !skipLastCell_);
+    for (std::size_t i = 0; i < notice.size(); ++i) {
+      termRow_ = termCol_ = -1;
+      MoveTo(static_cast<int>(i), 0);
+      buffer_ += notice[i];
+    }
     termRow_ = termCol_ = -1;
     Flush();
     return;
@@ -693,6 +753,7 @@ Key CursesTerminal::Wait(std::optional<std::chrono::milliseconds> limit) {
         // or gone (the terminal was closed without a hang-up signal).
         // Nobody can answer any more: the program ends as on a hang-up
         // instead of waking on at full speed.
+        inputEnded_ = true;
         throw TerminateRequest(SIGHUP);
       }
     }
@@ -715,6 +776,12 @@ Key CursesTerminal::Wait(std::optional<std::chrono::milliseconds> limit) {
     if (fds[0].revents != 0) DrainWakePipe();
     if (count == 2 && fds[1].revents != 0) inputReady = true;
   }
+}
+
+std::string CursesTerminal::InputEndedReason() const {
+  if (!inputEnded_) return {};
+  return inFd_ >= 0 && ::isatty(inFd_) != 1 ? "standard input is not a terminal, and it has ended"
+                                             : "the terminal's input has ended";
 }
 
 void CursesTerminal::Rest(std::chrono::milliseconds time) {

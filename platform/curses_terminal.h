@@ -48,15 +48,31 @@ int PendingTerminateSignal();
 // unwind and restore the terminal in order.
 void InstallTerminateHandlers();
 
-// The one-line notice shown instead of the picture while the terminal is
-// smaller than 80 columns and 25 rows.
+// To be called as the program ends, once the terminal has been restored:
+// leaves the terminal's session, so that the signals of its hang-up (SIGHUP
+// and SIGCONT, sent to its foreground process group as the session's leader
+// exits after the terminal closed) no longer reach the program while it
+// finishes.  A SIGCONT throws away a stop that is
+// pending; something that stops the program at its end and waits for the
+// stop (the leak check of a sanitizer build does) would wait for ever, and
+// the program with it.  Where the program leads its own process group (a
+// shell's job) it stays where it is.
+void LeaveTerminalSession();
+
+// The notice shown instead of the picture while the terminal is smaller than
+// 80 columns and 25 rows: "The window must be at least 80x25; it is 40x10."
 std::string SizeNotice(int columns, int rows);
+// The notice laid out for the window it speaks of: the sentence wrapped at
+// blanks when it fits, otherwise a shorter wording, and at the least the
+// current size alone, so that the size stays readable in any window.  With
+// `lastCellWritable` false the bottom-right cell is left empty.
+std::vector<std::string> SizeNoticeLines(int columns, int rows, bool lastCellWritable = true);
 
 class CursesTerminal : public Display, public Keyboard, public Speaker {
  public:
   // Starts curses on `out`/`in` for terminal type `term` (nullptr: $TERM).
   // Throws TerminalTooSmall, or std::runtime_error when the terminal type
-  // is unknown.
+  // is unknown or cannot address the cursor ("dumb").
   explicit CursesTerminal(std::FILE* out = stdout, std::FILE* in = stdin,
                           const char* term = nullptr);
   ~CursesTerminal() override;
@@ -98,6 +114,12 @@ class CursesTerminal : public Display, public Keyboard, public Speaker {
   // more than once and in any state; afterwards Present and Beep do nothing
   // and Poll only reports terminate requests.
   void Restore();
+
+  // When Poll or Wait ended the program because its input ended (rather
+  // than for a signal), the reason in words for the user: "standard input
+  // is not a terminal, and it has ended" or "the terminal's input has
+  // ended"; empty otherwise.
+  std::string InputEndedReason() const;
 
   // Colours the terminal offers (8, 16, 256, ...; 0 without colour).
   int Colours() const { return colours_; }
@@ -168,6 +190,7 @@ class CursesTerminal : public Display, public Keyboard, public Speaker {
   int cursorShown_ = -1;  // cursor visibility last set
   int cursorRow_ = 0, cursorCol_ = 0;
   int emptyWaits_ = 0;  // reads in a row that found the input ready but empty
+  bool inputEnded_ = false;
   int inFd_ = -1, outFd_ = -1;
 };
 

@@ -89,7 +89,7 @@ int PowerCutFiles::Open(const std::filesystem::path& path, OpenFile& out) {
     if (const int e = fault("open", path)) return e;
   }
   if (const int e = real_.Open(path, out)) return e;
-  handles_[out.handle] = Handle{NodeOf(path), path};
+  if (out.handle >= 0) handles_[out.handle] = Handle{NodeOf(path), path};
   return 0;
 }
 

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
+#include "platform/read_file.h"
 #include "platform/write_all.h"
 
 namespace vantrel {
@@ -17,8 +19,15 @@ namespace {
 class SystemFileSystem : public FileSystem {
  public:
   int Open(const std::filesystem::path& path, OpenFile& out) override {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return errno;
+    // Only a regular file is opened: a FIFO or a device is not even opened
+    // (a FIFO would wait for a writer), it is reported as what it is.
+    FileRefusal refusal;
+    const int fd = OpenRegularFile(path, O_RDWR, std::numeric_limits<std::uintmax_t>::max(), &refusal);
+    if (fd < 0 && refusal.error != 0) return refusal.error;
+    if (fd < 0) {
+      out = OpenFile{};
+      return 0;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
       const int err = errno;

@@ -38,7 +38,9 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  // Opens an existing file for reading and writing; never creates one.
+  // Opens an existing file for reading and writing; never creates one.  A
+  // name that is no regular file (a FIFO, a device) is not opened: 0 with
+  // `regular` false and no handle.
   virtual int Open(const std::filesystem::path& path, OpenFile& out) = 0;
   // Creates `path`, which must not exist (not even as a symbolic link),
   // private to its owner (mode 0600), open for reading and writing.

@@ -10,20 +10,37 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <sstream>
 
+#include "platform/curses_terminal.h"
 #include "platform/file_system.h"
+#include "platform/keyboard.h"
 #include "platform/pdf_printer.h"
 #include "platform/settings.h"
 
 namespace vantrel {
 namespace {
 
-// How long a device may refuse data before it counts as off line.
-constexpr int kDeviceTimeoutMs = 30000;
+// A wait is cut into slices this long, so that a terminate signal that came
+// just before it began is seen soon.
+constexpr std::chrono::milliseconds kWaitSlice{100};
+// How long an ended command is given to go after SIGTERM before SIGKILL.
+constexpr std::chrono::milliseconds kEndGrace{1000};
+
+// What a wait of WriteAll returns when a terminate signal stopped it.
+constexpr int kStopRequested = ECANCELED;
+
+using Steady = std::chrono::steady_clock;
+
+int SliceMs(Steady::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Steady::now());
+  return static_cast<int>(std::clamp(left, std::chrono::milliseconds(0), kWaitSlice).count());
+}
 
 PrinterError OpenError(int err, bool device) {
   switch (err) {
@@ -67,20 +84,24 @@ PrinterError WriteError(int err, bool device) {
   }
 }
 
-// Writes everything to `fd`, waiting up to the device time-out whenever it
-// takes nothing.
-int WriteAll(int fd, std::string_view bytes) {
+// Writes everything to `fd` (non-blocking), waiting up to `timeout` whenever
+// it takes nothing: ETIMEDOUT when that runs out, kStopRequested when a
+// terminate signal came meanwhile.
+int WriteAll(int fd, std::string_view bytes, std::chrono::milliseconds timeout) {
+  Steady::time_point deadline = Steady::now() + timeout;
   while (!bytes.empty()) {
+    if (PendingTerminateSignal() != 0) return kStopRequested;
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
+      deadline = Steady::now() + timeout;
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
+      if (Steady::now() >= deadline) return ETIMEDOUT;
       pollfd p{fd, POLLOUT, 0};
-      int r = ::poll(&p, 1, kDeviceTimeoutMs);
-      if (r == 0) return ETIMEDOUT;
+      int r = ::poll(&p, 1, SliceMs(deadline));
       if (r < 0 && errno != EINTR) return errno;
       if (r > 0 && (p.revents & (POLLERR | POLLHUP)) != 0) return EPIPE;
       continue;
@@ -90,10 +111,14 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
+// Throws the terminate request a wait was stopped by.
+[[noreturn]] void EndForTerminateSignal() { throw TerminateRequest(PendingTerminateSignal()); }
+
 // A file or a character device.
 class FilePrinter : public Printer {
  public:
-  FilePrinter(std::filesystem::path path, bool device) : path_(std::move(path)), device_(device) {}
+  FilePrinter(std::filesystem::path path, bool device, std::chrono::milliseconds timeout)
+      : path_(std::move(path)), device_(device), timeout_(timeout) {}
   ~FilePrinter() override { Close(); }
 
   PrinterError Open() override {
@@ -120,7 +145,14 @@ class FilePrinter : public Printer {
 
   PrinterError Write(std::string_view bytes) override {
     if (fd_ < 0) return Fail(PrinterError::kIoError, EBADF);
-    if (int err = WriteAll(fd_, bytes)) return Fail(WriteError(err, device_), err);
+    if (int err = WriteAll(fd_, bytes, timeout_)) {
+      if (err == kStopRequested) {
+        ::close(fd_);
+        fd_ = -1;
+        EndForTerminateSignal();
+      }
+      return Fail(WriteError(err, device_), err);
+    }
     return PrinterError::kNone;
   }
 
@@ -144,6 +176,7 @@ class FilePrinter : public Printer {
 
   std::filesystem::path path_;
   bool device_;
+  std::chrono::milliseconds timeout_;
   int fd_ = -1;
   std::string reason_;
 };
@@ -151,8 +184,15 @@ class FilePrinter : public Printer {
 // A print command: started without a shell, the job on its standard input.
 class CommandPrinter : public Printer {
  public:
-  explicit CommandPrinter(std::vector<std::string> argv) : argv_(std::move(argv)) {}
-  ~CommandPrinter() override { Close(); }
+  CommandPrinter(std::vector<std::string> argv, std::chrono::milliseconds timeout)
+      : argv_(std::move(argv)), timeout_(timeout) {}
+  // A job left open (the program is unwinding) is closed as usual, but a
+  // command that does not end in time, or any command once a terminate
+  // signal came, is ended.
+  ~CommandPrinter() override {
+    ClosePipe();
+    if (pid_ > 0) WaitForEnd();
+  }
 
   PrinterError Open() override {
     Close();
@@ -179,8 +219,10 @@ class CommandPrinter : public Printer {
       return Fail(PrinterError::kTooManyFiles, err);
     }
     if (pid_ == 0) {
-      // The job on standard input; what the command says goes nowhere, so
-      // it never lands on the program's screen.
+      // A process group of its own, so that ending it ends whatever it
+      // started as well.  The job on standard input; what the command says
+      // goes nowhere, so it never lands on the program's screen.
+      ::setpgid(0, 0);
       ::dup2(data[0], STDIN_FILENO);
       const int quiet = ::open("/dev/null", O_WRONLY);
       if (quiet >= 0) {
@@ -194,6 +236,7 @@ class CommandPrinter : public Printer {
       (void)ignored;
       ::_exit(127);
     }
+    ::setpgid(pid_, pid_);  // also here, so it holds before anything else happens
     ::close(data[0]);
     ::close(report[1]);
     int childErr = 0;
@@ -209,6 +252,9 @@ class CommandPrinter : public Printer {
                                                        : PrinterError::kDeviceTimeout;
     }
     fd_ = data[1];
+    // Written without blocking, so that a command that takes nothing is
+    // seen to be off line after the time-out.
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
     // A command that ends before taking the whole job must give an error,
     // not stop the program.
     struct sigaction ignore {};
@@ -219,24 +265,37 @@ class CommandPrinter : public Printer {
 
   PrinterError Write(std::string_view bytes) override {
     if (fd_ < 0) return Fail(PrinterError::kIoError, EBADF);
-    if (int err = WriteAll(fd_, bytes)) {
+    if (int err = WriteAll(fd_, bytes, timeout_)) {
+      if (err == kStopRequested) {
+        ClosePipe();
+        EndCommand();
+        EndForTerminateSignal();
+      }
+      if (err == ETIMEDOUT) {
+        ClosePipe();
+        EndCommand();
+        reason_ = argv_[0] + " took nothing of the job for " + Seconds() + ", and was ended";
+        return PrinterError::kDeviceTimeout;
+      }
       return Fail(PrinterError::kIoError, err);
     }
     return PrinterError::kNone;
   }
 
   PrinterError Close() override {
-    if (fd_ >= 0) {
-      ::close(fd_);
-      fd_ = -1;
-    }
+    ClosePipe();
     if (pid_ <= 0) return PrinterError::kNone;
-    const int status = Reap();
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return PrinterError::kNone;
+    const std::optional<int> status = WaitForEnd();
+    if (PendingTerminateSignal() != 0) EndForTerminateSignal();
+    if (!status) {
+      reason_ = argv_[0] + " did not end within " + Seconds() + " of the job, and was ended";
+      return PrinterError::kDeviceTimeout;
+    }
+    if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return PrinterError::kNone;
     std::ostringstream why;
     why << argv_[0];
-    if (WIFEXITED(status)) why << " exited with status " << WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) why << " was ended by signal " << WTERMSIG(status);
+    if (WIFEXITED(*status)) why << " exited with status " << WEXITSTATUS(*status);
+    else if (WIFSIGNALED(*status)) why << " was ended by signal " << WTERMSIG(*status);
     reason_ = why.str();
     return PrinterError::kIoError;
   }
@@ -244,6 +303,53 @@ class CommandPrinter : public Printer {
   std::string LastReason() const override { return reason_; }
 
  private:
+  void ClosePipe() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+  std::string Seconds() const {
+    const auto ms = timeout_.count();
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+  }
+
+  // The command's exit status once it has ended, within the time-out; nullopt
+  // when it had to be ended, for taking too long or for a terminate signal.
+  std::optional<int> WaitForEnd() {
+    const Steady::time_point deadline = Steady::now() + timeout_;
+    for (;;) {
+      int status = 0;
+      const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+      if (r == pid_ || (r < 0 && errno != EINTR)) {
+        pid_ = -1;
+        return status;
+      }
+      if (PendingTerminateSignal() != 0 || Steady::now() >= deadline) {
+        EndCommand();
+        return std::nullopt;
+      }
+      ::poll(nullptr, 0, static_cast<int>(std::min(SliceMs(deadline), 20)));
+    }
+  }
+
+  // Ends the command's process group: SIGTERM, and SIGKILL when it is still
+  // there after a grace period; then reaps it.
+  void EndCommand() {
+    if (pid_ <= 0) return;
+    ::kill(-pid_, SIGTERM);
+    ::kill(pid_, SIGCONT);  // a stopped command takes the signal too
+    const Steady::time_point grace = Steady::now() + kEndGrace;
+    while (::waitpid(pid_, nullptr, WNOHANG) == 0) {
+      if (Steady::now() >= grace) {
+        ::kill(-pid_, SIGKILL);
+        Reap();
+        return;
+      }
+      ::poll(nullptr, 0, 10);
+    }
+    pid_ = -1;
+  }
+
   int Reap() {
     int status = 0;
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
@@ -257,6 +363,7 @@ class CommandPrinter : public Printer {
   }
 
   std::vector<std::string> argv_;
+  std::chrono::milliseconds timeout_;
   pid_t pid_ = -1;
   int fd_ = -1;
   std::string reason_;
@@ -324,9 +431,11 @@ std::string DescribeTarget(const PrinterTarget& target, const std::filesystem::p
 }
 
 std::unique_ptr<Printer> MakePrinter(const PrinterTarget& target) {
-  if (target.kind == PrinterTarget::Kind::kCommand) return std::make_unique<CommandPrinter>(target.command);
+  if (target.kind == PrinterTarget::Kind::kCommand)
+    return std::make_unique<CommandPrinter>(target.command, target.timeout);
   if (target.kind == PrinterTarget::Kind::kPdf) return std::make_unique<PdfFolderPrinter>(target.path);
-  return std::make_unique<FilePrinter>(target.path, target.kind == PrinterTarget::Kind::kDevice);
+  return std::make_unique<FilePrinter>(target.path, target.kind == PrinterTarget::Kind::kDevice,
+                                       target.timeout);
 }
 
 PrinterError FilePrinterOpenError(int err) { return OpenError(err, false); }

@@ -8,13 +8,18 @@
 //   - any other path: a file each job is appended to;
 //   - "|command args...": a command that receives the job on its standard
 //     input (for example "|lp -o raw" for a printer set up in CUPS), split on
-//     blanks and started without a shell.
+//     blanks and started without a shell, in a process group of its own.
+//     It is held to the device time-out, and ended when it does not keep it.
 //   - "pdf:FOLDER": every job becomes a PDF file of its own in FOLDER
 //     (pdf_printer.h), named after what was printed and when.
+// A device or a command that keeps a job waiting does not keep the program
+// from ending: a terminate signal noted meanwhile (InstallTerminateHandlers)
+// ends the command and is thrown as TerminateRequest out of Write or Close.
 // Without the settings file or the key, LPT1 is the file PRINTER.PRN in the
 // working folder, so printing works on a machine without a printer.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -66,12 +71,18 @@ class Printer {
   virtual void NameJob(std::string_view name) { (void)name; }
 };
 
+// How long a device or a print command may take no byte of the job before
+// it counts as off line (error 24), and how long a print command may take to
+// end once it has the whole job.
+inline constexpr std::chrono::milliseconds kPrinterTimeout{30000};
+
 // Where LPT1 goes, read from the value of the lpt1 setting.
 struct PrinterTarget {
   enum class Kind { kFile, kDevice, kCommand, kPdf };
   Kind kind = Kind::kFile;
   std::filesystem::path path;         // kFile, kDevice; kPdf: the folder
   std::vector<std::string> command;   // kCommand: program and arguments
+  std::chrono::milliseconds timeout = kPrinterTimeout;  // kDevice, kCommand
 };
 
 inline constexpr std::string_view kDefaultPrinterFile = "PRINTER.PRN";

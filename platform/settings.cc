@@ -131,7 +131,7 @@ Settings Settings::Load(const std::filesystem::path& path) {
   if (std::filesystem::is_directory(path, ec))
     throw SettingsError(name + ": is a directory, not a settings file.");
   std::string reason;
-  const std::optional<std::string> text = ReadWholeFile(path, &reason);
+  const std::optional<std::string> text = ReadWholeFile(path, &reason, kSettingsFileBound);
   if (!text) throw SettingsError(name + ": cannot be read: " + reason + ".");
   return Parse(*text, name);
 }

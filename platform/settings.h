@@ -9,6 +9,7 @@
 // docs/settings.md.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -19,6 +20,8 @@
 namespace vantrel {
 
 inline constexpr std::string_view kSettingsFileName = "VANTREL.INI";
+// A settings file is a few dozen lines; anything larger is refused.
+inline constexpr std::uintmax_t kSettingsFileBound = 64 * 1024;
 
 // One setting: its section and its key, as the file spells them.
 struct SettingName {

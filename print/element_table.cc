@@ -19,24 +19,18 @@ int ElementTable::FindAny(std::string_view tag) const {
 
 ParseResult ParseElements(std::string_view record, int start, ElementTable& table) {
   table.count = 0;
-  std::size_t p = start > 1 ? static_cast<std::size_t>(start - 1) : 0;
-  while (table.count < kMaxElements) {
-    const std::size_t s = record.find(xmitrec::kTagOpen, p);
-    if (s == std::string_view::npos) break;
-    const std::size_t close = record.find(xmitrec::kTagClose, s);
-    if (close == std::string_view::npos) return ParseResult::kUnclosedTag;
-    const std::size_t valueStart = close + 1;
-    // The value ends where the next element begins, which may be at once:
-    // an empty value leaves the next element whole.
-    const std::size_t next = record.find(xmitrec::kTagOpen, valueStart);
+  const std::size_t from = start > 1 ? static_cast<std::size_t>(start - 1) : 0;
+  // Whatever stands between the scan start and the first "[" is not read.
+  const std::size_t first = record.find(xmitrec::kTagOpen, from);
+  if (first == std::string_view::npos) return ParseResult::kNoElement;
+  XmitItemScanner scan(record, first);
+  for (XmitItem item; table.count < kMaxElements && scan.Next(item);) {
+    if (!item.closed) return ParseResult::kUnclosedTag;
     Element& e = table.entries[table.count + 1];
-    e.tag = record.substr(s, valueStart - s);
-    e.value = next == std::string_view::npos ? record.substr(valueStart)
-                                             : record.substr(valueStart, next - valueStart);
+    e.tag = item.tag;
+    e.value = item.value;
     e.consumed = false;
     ++table.count;
-    if (next == std::string_view::npos) break;
-    p = next;
   }
   return table.count == 0 ? ParseResult::kNoElement : ParseResult::kOk;
 }

@@ -34,15 +34,15 @@ struct ElementTable {
 enum class ParseResult {
   kOk,
   kNoElement,    // no "[" from the scan start on
-  kUnclosedTag,  // a "[" without its "]"
+  kUnclosedTag,  // a "[" whose "]" does not come before the next "[" or the end
 };
 
 // `ParseElements`: fills the table from `record` (the record without its
 // closing "#"), scanning from character `start` (counted from 1).  A value
 // runs to the next "[" or to the end of the record; an element followed
 // directly by another ("[920][930]5") gets an empty value and the next one
-// is an element of its own.  At most 275 entries are filled; the rest of the
-// record is then not read.
+// is an element of its own (the items as forms/xmit_record.h reads them).
+// At most 275 entries are filled; the rest of the record is then not read.
 ParseResult ParseElements(std::string_view record, int start, ElementTable& table);
 
 }  // namespace vantrel::print

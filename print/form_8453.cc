@@ -2,57 +2,44 @@
 #include "print/form_8453.h"
 
 #include <cerrno>
-#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <span>
 
 #include "core/return_file.h"
+#include "core/withholding.h"
+#include "forms/key_fields.h"
+#include "platform/read_file.h"
 #include "print/print_fault.h"
 
 namespace vantrel::print {
 namespace {
 
 // Where a return value goes: line `record`, from `column` over at most
-// `width` characters; the field number for Form 1040, 1040A and 1040EZ (0:
-// that return type has no such value).
+// `width` characters; the value is the return type's key field (a field the
+// type does not have, 0, places nothing).
 struct Placement {
   int record;
   int column;
   int width;
-  int field[3];
+  int (*field)(const KeyFields&);
 };
 
 constexpr Placement kPlacements[] = {
-    // rec  col  width   1040  1040A 1040EZ
-    {7, 118, 9, {11, 167, 350}},     // taxpayer's identifying number
-    {9, 118, 9, {13, 168, 0}},       // spouse's identifying number
-    {11, 7, 35, {14, 169, 351}},     // street address
-    {13, 7, 22, {16, 170, 352}},     // city
-    {13, 31, 2, {17, 171, 353}},     // state
-    {13, 35, 9, {18, 172, 354}},     // ZIP code
-    {19, 123, 12, {89, 225, 361}},   // total income
-    {20, 123, 12, {134, 248, 367}},  // total tax
-    {22, 123, 12, {146, 255, 366}},  // refund
-    {27, 52, 12, {159, 267, 377}},   // routing transit number
-    {28, 52, 17, {160, 268, 378}},   // account number
+    // rec  col  width   key field
+    {7, 118, 9, [](const KeyFields& k) { return k.primarySsn; }},      // taxpayer's identifying number
+    {9, 118, 9, [](const KeyFields& k) { return k.spouseSsn; }},       // spouse's identifying number
+    {11, 7, 35, [](const KeyFields& k) { return k.street; }},          // street address
+    {13, 7, 22, [](const KeyFields& k) { return k.city; }},            // city
+    {13, 31, 2, [](const KeyFields& k) { return k.state; }},           // state
+    {13, 35, 9, [](const KeyFields& k) { return k.zip; }},             // ZIP code
+    {19, 123, 12, [](const KeyFields& k) { return k.totalIncome; }},   // total income
+    {20, 123, 12, [](const KeyFields& k) { return k.totalTax; }},      // total tax
+    {22, 123, 12, [](const KeyFields& k) { return k.refund; }},        // refund
+    {27, 52, 12, [](const KeyFields& k) { return k.deposit[kRouting]; }},  // routing transit number
+    {28, 52, 17, [](const KeyFields& k) { return k.deposit[kAccount]; }},  // account number
 };
-
-// The coded fields of the direct-deposit block and the filing status, by
-// return type (0: not on that form).
-struct CodeFields {
-  int firstDeposit;  // the five direct-deposit fields begin here
-  int sourceCode;
-  int accountType;
-  int filingStatus;
-  int ownership;
-};
-constexpr CodeFields kCodeFields[3] = {
-    {159, 161, 162, 27, 163},   // Form 1040
-    {267, 269, 270, 178, 271},  // Form 1040A
-    {377, 379, 380, 0, 0},      // Form 1040EZ
-};
-constexpr int kDepositFields = 5;
 
 // An "X" in `column` of `record` when the code reads `code`.
 struct Mark {
@@ -89,17 +76,6 @@ constexpr StatusMark kStatusMarks[] = {
 };
 constexpr std::string_view kKnownStatuses = "12345";
 
-// The withholding field of statement k is base + step * k.
-struct Withholding {
-  int base;
-  int step;
-  int copies;
-};
-constexpr Withholding kWithholding[] = {
-    {2975, 34, 20},  // W-2: the 18th of its 34 fields
-    {3656, 21, 30},  // W-2G: the 6th of its 21 fields
-    {4294, 23, 10},  // W-2P: the 16th of its 23 fields
-};
 constexpr int kWithholdingRecord = 21;
 constexpr int kWithholdingColumn = 123;
 constexpr std::size_t kWithholdingWidth = 12;
@@ -118,29 +94,10 @@ void Place(std::string& line, int column, std::size_t width, std::string_view va
   line.replace(at, n, value.substr(0, n));
 }
 
-// The leading number of a text: blanks before it skipped, an optional sign,
-// digits and an optional decimal part; 0 when there is none.
-double LeadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  double sign = 1;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    if (text[i] == '-') sign = -1;
-    ++i;
-  }
-  double value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
-  if (i < text.size() && text[i] == '.') {
-    double scale = 0.1;
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10)
-      value += (text[i] - '0') * scale;
-  }
-  return sign * value;
-}
-
 class Form8453Printer {
  public:
-  Form8453Printer(int type, const Form8453Job& job) : type_(type), job_(job) {}
+  Form8453Printer(int type, const Form8453Job& job)
+      : type_(type), keys_(KeyFieldsOf(type)), job_(job) {}
 
   void Run() {
     job_.progress.ShowPrintProgress("Printing Form 8453 Page 1");
@@ -178,8 +135,8 @@ class Form8453Printer {
   std::string Filled(int r) const {
     std::string line = template_.Record(r);
     for (const Placement& p : kPlacements)
-      if (p.record == r && p.field[type_] > 0)
-        Place(line, p.column, static_cast<std::size_t>(p.width), Value(p.field[type_]));
+      if (p.record == r && p.field(keys_) > 0)
+        Place(line, p.column, static_cast<std::size_t>(p.width), Value(p.field(keys_)));
     return line;
   }
 
@@ -229,20 +186,19 @@ class Form8453Printer {
   }
 
   void PrintDirectDeposit() {
-    const CodeFields& f = kCodeFields[type_];
     bool any = false;
-    for (int k = 0; k < kDepositFields; ++k)
-      if (!Code(f.firstDeposit + k).empty()) any = true;
+    for (int field : keys_.deposit)
+      if (!Code(field).empty()) any = true;
     if (!any) {
       PrintPlain(27, type_ == 2 ? 32 : 34);
       return;
     }
     PrintRange(27, 28);
     std::string line = template_.Record(29);
-    MarkFrom(line, kAccountTypeMarks, Code(f.accountType));
+    MarkFrom(line, kAccountTypeMarks, Code(keys_.deposit[kAccountType]));
     Emit(line);
     line = template_.Record(30);
-    MarkFrom(line, kSourceCodeMarks, Code(f.sourceCode));
+    MarkFrom(line, kSourceCodeMarks, Code(keys_.deposit[kSourceCode]));
     Emit(line);
     PrintPlain(31, 31);
     if (type_ == 2) {
@@ -251,9 +207,9 @@ class Form8453Printer {
       Emit(line);
       return;
     }
-    const std::string status = Code(f.filingStatus);
+    const std::string status = Code(keys_.filingStatus);
     if (status.size() != 1 || kKnownStatuses.find(status) == std::string_view::npos) return;
-    const std::string ownership = Code(f.ownership);
+    const std::string ownership = Code(keys_.deposit[kOwnership]);
     for (int r = 32; r <= 34; ++r) {
       line = template_.Record(r);
       for (const StatusMark& m : kStatusMarks)
@@ -264,6 +220,7 @@ class Form8453Printer {
   }
 
   int type_;
+  const KeyFields& keys_;
   const Form8453Job& job_;
   Template8453 template_;
 };
@@ -271,10 +228,13 @@ class Form8453Printer {
 }  // namespace
 
 void Template8453::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw PrintStop(FileFault(errno, path));
-  bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) throw PrintStop(FileFault(errno, path));
+  FileRefusal refusal;
+  std::optional<std::string> bytes = ReadRegularFile(path, kTemplateBound, &refusal);
+  if (!bytes) {
+    if (refusal.error != 0) throw PrintStop(FileFault(refusal.error, path));
+    throw PrintStop(faults::kFileAccess, path.filename().string() + " cannot be read: " + refusal.reason);
+  }
+  bytes_ = std::move(*bytes);
   const std::size_t records = bytes_.size() / kTemplateWidth;
   if (records < static_cast<std::size_t>(kTemplateRecords))
     throw PrintStop(faults::kPastEnd, path.filename().string() + " holds " + std::to_string(records) +
@@ -283,15 +243,6 @@ void Template8453::Load(const std::filesystem::path& path) {
 
 std::string Template8453::Record(int r) const {
   return bytes_.substr(static_cast<std::size_t>(r - 1) * kTemplateWidth, kTemplateWidth);
-}
-
-std::int64_t SumWithholding(const ReturnFields& fields) {
-  std::int64_t total = 0;
-  for (const Withholding& w : kWithholding)
-    for (int k = 1; k <= w.copies; ++k)
-      total = std::llround(static_cast<double>(total) +
-                           LeadingNumber(StripTrailing(fields.Read(w.base + w.step * k))));
-  return total;
 }
 
 void PrintForm8453(int returnType, const Form8453Job& job) {

@@ -21,6 +21,8 @@ inline constexpr std::size_t kTemplateWidth = 136;
 inline constexpr int kTemplateRecords = 127;
 inline constexpr int kLastPage1Record = 63;
 inline constexpr std::string_view kTemplateName = "8453.dat";
+// Record numbers are 16-bit integers: a larger file is no template.
+inline constexpr std::uintmax_t kTemplateBound = kTemplateWidth * 32767;
 
 // The template's records, read at once; throws PrintStop when the file is
 // missing or holds fewer than 127 records.
@@ -33,12 +35,6 @@ class Template8453 {
  private:
   std::string bytes_;
 };
-
-// `SumWithholding`'s total: the income tax withheld on the 20 W-2, 30 W-2G
-// and 10 W-2P statements of the return, rounded to a whole number after each
-// addition.  A field's value is the leading number of its text; empty or
-// non-numeric text counts 0.
-std::int64_t SumWithholding(const ReturnFields& fields);
 
 struct Form8453Job {
   PrintOutput& out;

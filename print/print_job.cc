@@ -2,10 +2,16 @@
 // printer.  See print_job.h.
 #include "print/print_job.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 
 #include "core/return_file.h"
+#include "forms/page_table.h"
 #include "forms/xmit_record.h"
+#include "platform/read_file.h"
 #include "print/element_table.h"
 #include "print/form_8453.h"
 #include "print/print_plans.h"
@@ -14,11 +20,12 @@
 namespace vantrel::print {
 namespace {
 
-// Where ParseElements starts: inside the header, after its "[", so the
-// first "[" found is the first element's.
-constexpr int kFirstRecordScan = 71;
-constexpr int kSecondRecordScan = 41;
-constexpr int kOtherRecordScan = 35;
+// Where ParseElements starts (counted from 1): the last character of the
+// header, so the first "[" found is the first element's.  The first record
+// is the return's page 1, the second its page 2.
+constexpr int kFirstRecordScan = static_cast<int>(xmitrec::kRetPage1HeaderSize) - 1;
+constexpr int kSecondRecordScan = static_cast<int>(xmitrec::kRetPage2HeaderSize) - 1;
+constexpr int kOtherRecordScan = static_cast<int>(xmitrec::kHeaderSize) - 1;
 
 constexpr std::size_t kFormId = xmitrec::kKind;  // characters 10-17
 constexpr std::size_t kFormIdWidth = 8;
@@ -27,14 +34,110 @@ constexpr std::size_t kPageNumberWidth = 2;
 constexpr std::string_view kSummaryForm = "SUM     ";
 // The statement texts show characters 25 and 26: the page's second digit
 // and the blank after it.
-constexpr std::size_t kStatementPage = 24;
+constexpr std::size_t kStatementPage = xmitrec::kPage + 3;
 
-bool AllDigits(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
+// The transmission file, read where the reader asks: one record at a time,
+// never the whole file at once.  A file that cannot be read stops the job.
+class XmitFileBytes : public XmitBytes {
+ public:
+  XmitFileBytes() = default;
+  XmitFileBytes(const XmitFileBytes&) = delete;
+  XmitFileBytes& operator=(const XmitFileBytes&) = delete;
+  ~XmitFileBytes() override {
+    if (file_) std::fclose(file_);
+  }
+
+  void Open(const std::filesystem::path& path) {
+    path_ = path;
+    // Only a regular file no larger than the biggest return's is read: a
+    // FIFO or a device would hold the job, or never end.
+    FileRefusal refusal;
+    const int fd = OpenRegularFile(path, O_RDONLY, TransmissionFileBound(), &refusal);
+    if (fd < 0) {
+      if (refusal.error != 0) throw PrintStop(FileFault(refusal.error, path));
+      throw PrintStop(faults::kFileAccess, Name() + " cannot be read: " + refusal.reason);
+    }
+    file_ = ::fdopen(fd, "rb");
+    if (!file_) {
+      const int err = errno;
+      ::close(fd);
+      throw PrintStop(FileFault(err, path));
+    }
+    if (std::fseek(file_, 0, SEEK_END) != 0) throw PrintStop(FileFault(errno, path));
+    const long size = std::ftell(file_);
+    if (size < 0) throw PrintStop(FileFault(errno, path));
+    size_ = static_cast<std::size_t>(size);
+  }
+  std::string Name() const { return path_.filename().string(); }
+
+  std::size_t Size() const override { return size_; }
+  std::string_view Read(std::size_t offset, std::size_t n) override {
+    buffer_.assign(n, ' ');
+    if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0 ||
+        std::fread(buffer_.data(), 1, n, file_) != n)
+      throw PrintStop(FileFault(errno ? errno : EIO, path_));
+    return buffer_;
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::filesystem::path path_;
+  std::size_t size_ = 0;
+  std::string buffer_;
+};
+
+// The records of the job's transmission file, each framed and closed as the
+// engine needs it; a record that is not stops the job with what is wrong.
+class JobRecords {
+ public:
+  void Open(const std::filesystem::path& path) { bytes_.Open(path); }
+  // The first record, then `ReadNextRecord`: the record that begins after
+  // the current one's "#".
+  void ReadFirst() { Read(); }
+  void ReadNextRecord() { Read(); }
+
+  // The current record without its closing "#".
+  std::string_view Record() const {
+    const std::string_view text = reader_.Record().text;
+    return text.substr(0, text.size() - 1);
+  }
+  // 1 for the first record, 2 for the second, ...
+  int Index() const { return reader_.Index(); }
+  // The 1-based byte at which the current record begins.
+  std::size_t Byte() const { return reader_.Record().offset + 1; }
+  std::string Name() const { return bytes_.Name(); }
+
+ private:
+  void Read() {
+    switch (reader_.Next()) {
+      case XmitReader::Step::kRecord:
+        return;
+      case XmitReader::Step::kEnd:
+        throw PrintStop(faults::kPastEnd, Name() + " ends before its summary record.");
+      case XmitReader::Step::kFault:
+        break;
+    }
+    const XmitFault& f = reader_.Fault();
+    const std::string where = Name() + ": the record at byte " + std::to_string(f.record + 1);
+    switch (f.kind) {
+      case XmitFaultKind::kEmpty:
+        throw PrintStop(faults::kPastEnd, Name() + " is empty.");
+      case XmitFaultKind::kCutShort:
+        throw PrintStop(faults::kPastEnd, where + " is cut short.");
+      case XmitFaultKind::kNoLength:
+        throw PrintStop(faults::kBadRecord, where + " has no length.");
+      case XmitFaultKind::kShorterThanHead:
+        throw PrintStop(faults::kBadRecord, where + " is shorter than a record head.");
+      case XmitFaultKind::kPastEnd:
+        throw PrintStop(faults::kPastEnd, where + " runs past the end of the file.");
+      default:  // kNoRecordEnd: a framing reader finds nothing else
+        throw PrintStop(faults::kBadRecord, where + " does not end with \"#\".");
+    }
+  }
+
+  XmitFileBytes bytes_;
+  XmitReader reader_{bytes_, XmitChecks::kFraming};
+};
 
 class PrintJob {
  public:
@@ -188,7 +291,7 @@ class PrintJob {
   const PrintSources& src_;
   PrintOutput out_;
   ProgressSink& progress_;
-  XmitReader xt_;
+  JobRecords xt_;
   ElementTable elements_;
   PrintImage image_;
   NameParts name_;
@@ -198,59 +301,6 @@ class PrintJob {
 
 PrintOutcome RunPrintJob(const PrintSources& sources, Printer& printer, ProgressSink& progress) {
   return PrintJob(sources, printer, progress).Run();
-}
-
-XmitReader::~XmitReader() {
-  if (file_) std::fclose(file_);
-}
-
-void XmitReader::Open(const std::filesystem::path& path) {
-  path_ = path;
-  file_ = std::fopen(path.string().c_str(), "rb");
-  if (!file_) throw PrintStop(FileFault(errno, path));
-  if (std::fseek(file_, 0, SEEK_END) != 0) throw PrintStop(FileFault(errno, path));
-  const long size = std::ftell(file_);
-  if (size < 0) throw PrintStop(FileFault(errno, path));
-  size_ = static_cast<std::size_t>(size);
-}
-
-void XmitReader::ReadFirst() {
-  index_ = 0;
-  if (size_ == 0) throw PrintStop(faults::kPastEnd, Name() + " is empty.");
-  ReadAt(0);
-}
-
-void XmitReader::ReadNextRecord() {
-  const std::size_t next = start_ + length_;
-  if (next >= size_)
-    throw PrintStop(faults::kPastEnd, Name() + " ends before its summary record.");
-  ReadAt(next);
-}
-
-void XmitReader::ReadAt(std::size_t offset) {
-  const std::string where = Name() + ": the record at byte " + std::to_string(offset + 1);
-  std::string head(xmitrec::kLengthWidth, ' ');
-  if (size_ - offset < head.size()) throw PrintStop(faults::kPastEnd, where + " is cut short.");
-  if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0 ||
-      std::fread(head.data(), 1, head.size(), file_) != head.size())
-    throw PrintStop(FileFault(errno ? errno : EIO, path_));
-  if (!AllDigits(head)) throw PrintStop(faults::kBadRecord, where + " has no length.");
-  const std::size_t length = static_cast<std::size_t>(ReadDecimal(head));
-  if (length < xmitrec::kShortestRecord)
-    throw PrintStop(faults::kBadRecord, where + " is shorter than a record head.");
-  if (length > size_ - offset)
-    throw PrintStop(faults::kPastEnd, where + " runs past the end of the file.");
-  std::string bytes(length, ' ');
-  if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0 ||
-      std::fread(bytes.data(), 1, length, file_) != length)
-    throw PrintStop(FileFault(errno ? errno : EIO, path_));
-  if (bytes.back() != xmitrec::kRecordEnd)
-    throw PrintStop(faults::kBadRecord, where + " does not end with \"#\".");
-  bytes.pop_back();
-  record_ = std::move(bytes);
-  start_ = offset;
-  length_ = length;
-  ++index_;
 }
 
 }  // namespace vantrel::print

@@ -7,8 +7,6 @@
 // tests.
 #pragma once
 
-#include <cstddef>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,40 +39,5 @@ struct PrintOutcome {
 // Runs a whole job: opens the printer, prints, closes the printer.  A fault
 // stops it where it happened; what was sent stays sent.
 PrintOutcome RunPrintJob(const PrintSources& sources, Printer& printer, ProgressSink& progress);
-
-// The transmission file read one record at a time, each checked before the
-// engine uses it.  Faults are thrown as PrintStop.
-class XmitReader {
- public:
-  XmitReader() = default;
-  XmitReader(const XmitReader&) = delete;
-  XmitReader& operator=(const XmitReader&) = delete;
-  ~XmitReader();
-
-  void Open(const std::filesystem::path& path);
-  // The first record.
-  void ReadFirst();
-  // `ReadNextRecord`: the record that begins after the current one's "#".
-  void ReadNextRecord();
-
-  // The current record without its closing "#".
-  std::string_view Record() const { return record_; }
-  // 1 for the first record, 2 for the second, ...
-  int Index() const { return index_; }
-  // The 1-based byte at which the current record begins.
-  std::size_t Byte() const { return start_ + 1; }
-  std::string Name() const { return path_.filename().string(); }
-
- private:
-  void ReadAt(std::size_t offset);
-
-  std::FILE* file_ = nullptr;
-  std::filesystem::path path_;
-  std::size_t size_ = 0;
-  std::size_t start_ = 0;
-  std::size_t length_ = 0;
-  int index_ = 0;
-  std::string record_;
-};
 
 }  // namespace vantrel::print

@@ -4,6 +4,8 @@
 // print_plans.h.
 #include "print/print_plans.h"
 
+#include "forms/statements.h"
+
 namespace vantrel::print {
 namespace {
 
@@ -35,9 +37,15 @@ constexpr PlanStep Refill(int a, int b) { return Step(Op::kRefill, 0, a, b); }
 
 using enum PageRule;
 
-constexpr PrintPlan kW2 = {"FRM W-2 ", kAny, "Printing W-2 #", true, {Parse, Screen(102, 2992, 3025), Break, End}};
-constexpr PrintPlan kW2G = {"FRM W-2G", kAny, "Printing W-2G #", true, {Parse, Screen(103, 3672, 3692), Break, End}};
-constexpr PrintPlan kW2P = {"FRM W-2P", kAny, "Printing W-2P #", true, {Parse, Screen(104, 4302, 4324), Break, End}};
+// A statement prints on its own screen with the fields of its first copy
+// (the record holds one copy's items).
+constexpr PlanStep StatementScreen(const StatementKind& s) {
+  return Screen(s.screen, StatementFirstField(s, 1), StatementLastField(s, 1));
+}
+
+constexpr PrintPlan kW2Plan = {"FRM W-2 ", kAny, "Printing W-2 #", true, {Parse, StatementScreen(kW2), Break, End}};
+constexpr PrintPlan kW2GPlan = {"FRM W-2G", kAny, "Printing W-2G #", true, {Parse, StatementScreen(kW2G), Break, End}};
+constexpr PrintPlan kW2PPlan = {"FRM W-2P", kAny, "Printing W-2P #", true, {Parse, StatementScreen(kW2P), Break, End}};
 
 constexpr PrintPlan kForm1040[] = {
     {"RET 1040", kFirstRecord, "Printing 1040 Page 1", false, {Parse, Break, Named(3, 11, 27, 8, 9, 10), Screen(4, 28, 65), Screen(5, 66, 81), Break, Screen(6, 82, 103), Next("Printing 1040 Page 2"), Screen(7, 104, 121), Screen(8, 122, 132), Break, Screen(9, 133, 149), Screen(105, 150, 163), Break, End}},
@@ -82,9 +90,9 @@ constexpr PrintPlan kForm1040[] = {
     {"FRM 8582", kSecondPage, "Printing Form 8582", false, {Parse, Screen(94, 2701, 2732), Screen(95, 2733, 2765), Break, Screen(96, 2766, 2797), Screen(97, 2798, 2830), Screen(98, 2831, 2863), Break, End}},
     {"FRM 8582", kOtherPage, "Printing Form 8582", false, {Parse, Screen(88, 2864, 2890), Screen(89, 2891, 2918), Screen(90, 2919, 2943), Break, End}},
     {"FRM 8606", kAny, "Printing Form 8606", false, {Parse, Screen(99, 2944, 2958), Break, End}},
-    kW2,
-    kW2G,
-    kW2P,
+    kW2Plan,
+    kW2GPlan,
+    kW2PPlan,
     {"SUM     ", kAny, "Printing Form 8453 Page 1", false, {Form8453}},
 };
 
@@ -92,17 +100,17 @@ constexpr PrintPlan kForm1040A[] = {
     {"RET 1040", kFirstRecord, "Printing 1040A Page 1", false, {Parse, Break, Named(10, 167, 181, 164, 165, 166), Screen(12, 182, 219), Screen(13, 220, 229), Break, Next("Printing 1040A Page 2"), Screen(14, 230, 244), Screen(15, 245, 257), Screen(105, 258, 271), Break, End}},
     {"SCH B   ", kAny, "Printing Schedule 1 Interest/Dividend Income Data", false, {Parse, Screen(19, 311, 325), Screen(11, 326, 346), Break, End}},
     {"FRM 2441", kAny, "Printing Schedule 1 Credit for Child/Dependent Care Data", false, {Parse, Screen(16, 272, 296), Screen(17, 297, 302), Screen(18, 303, 310), Break, End}},
-    kW2,
-    kW2G,
-    kW2P,
+    kW2Plan,
+    kW2GPlan,
+    kW2PPlan,
     {"SUM     ", kAny, "Printing Form 8453 Page 1", false, {Form8453}},
 };
 
 constexpr PrintPlan kForm1040EZ[] = {
     {"RET 1040", kFirstRecord, "Printing 1040EZ Page 1", false, {Parse, Break, HoldNamed(20, 350, 361, 347, 348, 349), Next("Printing 1040EZ Page 2"), Refill(362, 367), PrintHeld, Screen(105, 368, 381), End}},
-    kW2,
-    kW2G,
-    kW2P,
+    kW2Plan,
+    kW2GPlan,
+    kW2PPlan,
     {"SUM     ", kAny, "Printing Form 8453 Page 1", false, {Form8453}},
 };
 

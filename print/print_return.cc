@@ -68,6 +68,12 @@ PrintErrorText PrintErrorMessage(int number) {
   return {kUnexpectedRow, std::string(kUnexpected) + std::to_string(number)};
 }
 
+PrintFault ReturnOpenFault(const std::filesystem::path& path, std::string_view reason) {
+  std::error_code ec;
+  const int number = std::filesystem::exists(path, ec) ? faults::kFileAccess : faults::kFileNotFound;
+  return {number, ReturnFileFailure("open", path.filename().string(), reason)};
+}
+
 void ShowPrintError(Program& p, const PrintFault& fault) {
   Colour(p, colours::kWarning);
   for (int row : {25, 23, 24}) PrintAt(p, row, 1, Blanks(kHandlerBlank));
@@ -104,14 +110,11 @@ void ShowPrintError(Program& p, const PrintFault& fault) {
 
 }  // namespace print
 
-bool PrintReturn(Program& p) {
-  const std::string xmitName = RelatedName(p.st.CurrentReturn, "XT");
-  const std::string returnName = RelatedName(p.st.CurrentReturn, "RT");
+bool PrintReturn(Program& p, std::string_view chosen) {
+  const std::string xmitName = RelatedName(chosen, "XT");
+  const std::string returnName = RelatedName(chosen, "RT");
   if (!OpenReturn(p, returnName)) {
-    std::error_code ec;
-    const int number = std::filesystem::exists(p.PathOf(returnName), ec) ? print::faults::kFileAccess
-                                                                         : print::faults::kFileNotFound;
-    print::ShowPrintError(p, {number, ReturnFileFailure(p, "open", returnName)});
+    print::ShowPrintError(p, print::ReturnOpenFault(p.PathOf(returnName), p.channel.FailReason()));
     return false;
   }
   ChannelFields fields(p.fieldParams, p.channel);

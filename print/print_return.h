@@ -4,7 +4,9 @@
 // back to the menu.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "print/print_fault.h"
 
@@ -12,11 +14,11 @@ namespace vantrel {
 
 struct Program;
 
-// `PrintReturn`: prints the return whose transmission file CurrentReturn
-// names (the return file beside it gives Form 8453 its values).  Leaves the
-// printer closed; the menu closes the return file.  True when the whole job
-// reached the printer.
-bool PrintReturn(Program& p);
+// `PrintReturn`: prints the return of transmission file `xmitName` (the
+// return file beside it gives Form 8453 its values).  Leaves the printer
+// closed; the menu closes the return file.  True when the whole job reached
+// the printer.
+bool PrintReturn(Program& p, std::string_view xmitName);
 
 namespace print {
 
@@ -30,6 +32,12 @@ PrintErrorText PrintErrorMessage(int number);
 // fault's detail is then the whole message (the file, the line, what is
 // wrong), and it has no number or device message of its own.
 bool IsSettingsFault(const PrintFault& fault);
+
+// The fault a print stops on when the return file beside the transmission
+// file could not be opened, for `reason` (missing, damaged, unreadable):
+// "Cannot open the return file 12345678.9RT: damaged: 1000 bytes, not
+// 66975." under error 53 or 75.
+PrintFault ReturnOpenFault(const std::filesystem::path& path, std::string_view reason);
 
 // The printing error handler: the message in colour 12 on 0 (the colour is
 // left so), a beep, "Touch any key to return to the main menu.", one key,

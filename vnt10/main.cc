@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 
-#include "vnt10/folder_lock.h"
+#include "platform/folder_lock.h"
 #include "vnt10/main_menu.h"
 #include "core/program.h"
 #include "core/startup_fault.h"
@@ -18,7 +19,7 @@ int main() {
   // Taken before the terminal is touched, and held to the end.
   const FolderLock lock(".");
   if (lock.HeldByAnother()) {
-    std::fprintf(stderr, "VNT10 cannot start: another VNT10 is using this folder.\n");
+    std::fprintf(stderr, "VNT10 cannot start: %s.\n", std::string(kFolderInUse).c_str());
     return 1;
   }
   // A card number or a half-written file of a run that never finished goes
@@ -38,6 +39,8 @@ int main() {
     Startup(program);
   } catch (const TerminateRequest& t) {
     status = 128 + t.signal;
+    if (const std::string why = machine->Terminal().InputEndedReason(); !why.empty())
+      message = "VNT10 stopped: " + why + ".";
   } catch (const StartupFault& f) {
     message = std::string("VNT10 cannot start: ") + f.what();
     status = 1;
@@ -46,6 +49,7 @@ int main() {
     status = 1;
   }
   machine.reset();  // the terminal is restored here
+  LeaveTerminalSession();
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
   return status;
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "checks/validate.h"
+#include "core/colours.h"
+#include "core/get_entry.h"
 #include "core/highlight_list.h"
 #include "core/menu_screen.h"
 #include "core/program.h"
@@ -13,8 +15,6 @@
 #include "modem/xmit_select.h"
 #include "print/print_return.h"
 #include "xmitfile/build_xmit_file.h"
-#include "core/colours.h"
-#include "core/get_entry.h"
 
 namespace vantrel {
 namespace {
@@ -29,8 +29,17 @@ std::string Pad32(std::string s) {
 
 void BlankAt(Program& p, int row, int col, std::size_t n) { PrintAt(p, row, col, Blanks(n)); }
 
-// After a build, a print job or a transmission that went through, the
-// redrawn menu says so on row 23 (free on the menu) until the next key.
+// What an action left behind: the menu as it was (a beep, a prompt blanked
+// again) or another screen, so that the menu draws itself anew; and the line
+// that tells what it finished (a build, a print job, a transmission), which
+// the redrawn menu shows on row 23 (free on the menu) until the next key.
+struct MenuAfter {
+  bool redraw = false;
+  std::string done;
+};
+const MenuAfter kUnchanged{false, {}};
+const MenuAfter kRedraw{true, {}};
+
 constexpr int kDoneRow = 23;
 
 void ShowDoneLine(Program& p, const std::string& text) {
@@ -43,27 +52,26 @@ void ShowDoneLine(Program& p, const std::string& text) {
 void ClearDoneLine(Program& p) { BlankAt(p, kDoneRow, 1, 79); }
 
 // "1": add a return by its primary SSN.
-void AddReturn(Program& p) {
+MenuAfter AddReturn(Program& p) {
   ProgramState& st = p.st;
   if (st.ReturnCount >= 5) {
     Beep(p);
-    return;
+    return kUnchanged;
   }
-  Colour(p, 9, 0);
+  Colour(p, colours::kPrompt);
   PrintAt(p, 14, 28, "New Primary SSN:");
-  std::string ssn;
+  Entry ssn{"", FieldExit::kStay};
   // A number left with F4 or Page Up/Down before its nine digits are typed is
   // asked for again: a return file is named after all nine.
   do {
-    ssn = GetEntry(p, 14, 45, "0123456789", 9, 9, ssn);
-  } while (st.EscapeFlag != 1 && ssn.size() < 9);
-  Colour(p, 7, 0);
-  if (st.EscapeFlag == 1) {
+    ssn = GetEntry(p, 14, 45, "0123456789", 9, 9, ssn.text);
+  } while (ssn.exit != FieldExit::kEscape && ssn.text.size() < 9);
+  Colour(p, colours::kPlain);
+  if (ssn.exit == FieldExit::kEscape) {
     BlankAt(p, 14, 28, 30);
-    st.EscapeFlag = 0;
-    return;
+    return kUnchanged;
   }
-  const std::string name = NewReturnName(ssn);
+  const std::string name = NewReturnName(ssn.text);
 
   bool listed = false;
   for (int k = 1; k <= st.ReturnCount; ++k)
@@ -76,61 +84,51 @@ void AddReturn(Program& p) {
     PrintAt(p, 15, 28, "File Already Exists!");
     Beep(p);
     PrintAt(p, 16, 28, "Edit File? (Y/N):");
-    std::string answer = GetEntry(p, 16, 46, "YN", 1, 1, "Y");
+    // The answer is the letter standing when the field is left, however it
+    // is left: Escape on the "Y" offered edits the return.
+    const std::string answer = GetEntry(p, 16, 46, "YN", 1, 1, "Y").text;
     if (answer != "Y") {
-      st.EscapeFlag = 0;
       for (int r = 14; r <= 16; ++r) BlankAt(p, r, 28, 30);
-      return;
+      return kUnchanged;
     }
-    st.CurrentReturn = name;
     if (OpenReturn(p, name)) {
       FormSelect(p);
     } else {
       Continue(p, ReturnFileFailure(p, "open", name));
-      SAYMainMenu(p);
     }
     CloseReturn(p);
-    st.EscapeFlag = 0;
-    st.Highlight = kFirstRow;
-    return;
+    return kRedraw;
   }
 
-  st.CurrentReturn = name;
   if (!CreateReturn(p, name)) {
     Continue(p, ReturnFileFailure(p, "create", name));
-    SAYMainMenu(p);
-    st.Highlight = kFirstRow;
-    return;
+    return kRedraw;
   }
   ++st.ReturnCount;
   st.ReturnList[st.ReturnCount] = Pad32(name).substr(0, 12);
   FormSelect(p);
   CloseReturn(p);
-  st.EscapeFlag = 0;
-  st.Highlight = kFirstRow;
+  return kRedraw;
 }
 
-// "2": edit a return picked from the list.
-void EditReturn(Program& p) {
-  ProgramState& st = p.st;
-  if (st.ReturnCount > 0) {
-    EditRec(p);
-    if (st.EscapeFlag != 1) FormSelect(p);
-    st.EscapeFlag = 0;
-  }
+// "2": edit a return picked from the list (with no return, nothing happens).
+MenuAfter EditReturn(Program& p) {
+  if (p.st.ReturnCount <= 0) return kUnchanged;
+  if (EditRec(p)) FormSelect(p);
   CloseReturn(p);
+  return kRedraw;
 }
 
 // The form-type question of "3"; -1 on Escape.
 int AskFormType(Program& p) {
-  Colour(p, 15, 0);
+  Colour(p, colours::kBright);
   PrintAt(p, 14, 28, "Create Xmit File Using:");
   PrintAt(p, 15, 28, "(0)1040,  (1)1040A,  (2)1040EZ");
-  Colour(p, 12, 0);
+  Colour(p, colours::kWarning);
   PrintAt(p, 15, 29, "0");
   PrintAt(p, 15, 39, "1");
   PrintAt(p, 15, 50, "2");
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   for (;;) {
     Key k = WaitKey(p);
     if (k.Is('0') || k.Is('1') || k.Is('2')) return k.ch - '0';
@@ -142,86 +140,81 @@ int AskFormType(Program& p) {
   }
 }
 
-// Builds the transmission file of a return that passed its checks, with the
-// progress texts on row 23, and records it in XmitList so that "4" and "5"
-// find a file.  A file that cannot be written is shown and not recorded; an
-// earlier file of the return then stays as it was.
-bool BuildTransmissionFile(Program& p) {
-  ProgramState& st = p.st;
+// Builds the transmission file of the open return, with the progress texts
+// on row 23.  A file that cannot be written is shown; an earlier file of the
+// return then stays as it was.  True when the file was written.
+bool BuildTransmissionFile(Program& p, int formType) {
   std::string reason;
-  const std::string name = XmitFileName(st.CurrentReturn);
-  if (!BuildXmitFile(p, st.FormType, &reason)) {
-    std::string message = "Xmit File " + name + " Could Not Be Written: " + reason;
-    if (message.size() > 79) message.resize(79);
-    Continue(p, message);
-    return false;
-  }
-  // A rebuilt return keeps its one entry; the list holds at most 15 names
-  // (the menu only needs to know that there is a file).
+  if (BuildXmitFile(p, formType, &reason)) return true;
+  std::string message =
+      "Xmit File " + XmitFileName(CurrentReturn(p)) + " Could Not Be Written: " + reason;
+  if (message.size() > 79) message.resize(79);
+  Continue(p, message);
+  return false;
+}
+
+// Records a built transmission file in XmitList so that "4" and "5" find a
+// file.  A rebuilt return keeps its one entry; the list holds at most 15
+// names (the menu only needs to know that there is a file).
+void ListXmitFile(ProgramState& st, const std::string& name) {
   for (int i = 1; i <= st.XmitCount; ++i)
-    if (StripTrailing(st.XmitList[i]) == name) return true;
-  if (st.XmitCount >= st.XmitList.size()) return true;
+    if (StripTrailing(st.XmitList[i]) == name) return;
+  if (st.XmitCount >= st.XmitList.size()) return;
   ++st.XmitCount;
   st.XmitList[st.XmitCount] = name;
-  return true;
+}
+
+// What "3" did with the picked return: the check run's messages, and
+// whether its transmission file was built.
+struct ValidateResult {
+  std::vector<std::string> errors;
+  bool built = false;
+};
+
+// Checks the open return as form type `formType`; a return that passes gets
+// its build stamp and its transmission file.
+ValidateResult CheckAndBuild(Program& p, int formType) {
+  CheckOutcome run = CheckOpenReturn(p, formType);
+  if (!run.Passed()) return {std::move(run.errors), false};
+  StampBuildTime(p);
+  return {{}, BuildTransmissionFile(p, formType)};
 }
 
 // "3": check a return and, when it passes, build its transmission file; a
-// failing return gets its error file and the report.  Returns the line that
-// tells a built file, or an empty text.
-std::string ValidateReturn(Program& p) {
+// failing return gets its error file and the report.
+MenuAfter ValidateReturn(Program& p) {
   ProgramState& st = p.st;
   if (st.ReturnCount == 0) {
     Beep(p);
-    st.EscapeFlag = 0;
-    return {};
+    return kUnchanged;
   }
-  int type = AskFormType(p);
-  if (type < 0) {
-    st.Highlight = kFirstRow;
-    SAYMainMenu(p);
-    st.EscapeFlag = 0;
-    return {};
+  const int formType = AskFormType(p);
+  if (formType < 0 || !EditRec(p)) return kRedraw;
+  const std::string name = CurrentReturn(p);
+  const ValidateResult result = CheckAndBuild(p, formType);
+  CloseReturn(p);
+  MenuAfter after = kRedraw;
+  if (result.built) {
+    ListXmitFile(st, XmitFileName(name));
+    after.done = XmitFileName(name) + " built";
   }
-  std::string done;
-  st.ActionWord = "validate";
-  EditRec(p);
-  if (st.EscapeFlag != 1) {
-    st.ErrorCount = 0;
-    st.FormType = type;
-    const std::vector<std::string> errors = CheckOpenReturn(p, type);
-    if (st.ErrorCount < 1) {
-      StampBuildTime(p);
-      if (BuildTransmissionFile(p)) done = XmitFileName(st.CurrentReturn) + " built";
-      CloseReturn(p);
-      SAYMainMenu(p);
-    } else {
-      CloseReturn(p);
-      ErrorReport(p, errors);
-    }
-  }
-  st.Highlight = kFirstRow;
-  st.EscapeFlag = 0;
-  return done;
+  if (!result.errors.empty()) ErrorReport(p, name, result.errors);
+  return after;
 }
 
 // "4": print a return and its Form 8453 from the transmission file the user
-// picks; a file already sent may be picked too.  Returns the line that tells
-// a finished job, or an empty text.
-std::string PrintAction(Program& p) {
-  ProgramState& st = p.st;
+// picks; a file already sent may be picked too.
+MenuAfter PrintAction(Program& p) {
+  const ProgramState& st = p.st;
   if (st.XmitCount <= 0) {
     Beep(p);
-    return {};
+    return kUnchanged;
   }
-  std::string done;
-  st.PrintingFlag = 1;
-  st.ActionWord = "print";
-  xmitrec(p);
-  if (st.EscapeFlag != 1) {
-    if (PrintReturn(p)) {
+  MenuAfter after = kRedraw;
+  if (const std::optional<std::string> chosen = xmitrec(p, XmitPurpose::kPrint)) {
+    if (PrintReturn(p, *chosen)) {
       const std::string where = p.io.printer.Destination();
-      done = XmitFileName(st.CurrentReturn) + " printed to " + (where.empty() ? "LPT1" : where);
+      after.done = XmitFileName(*chosen) + " printed to " + (where.empty() ? "LPT1" : where);
     }
     CloseReturn(p);
     p.io.printer.Close();
@@ -229,81 +222,72 @@ std::string PrintAction(Program& p) {
     // No return on the list: the file list was not shown, nothing to print.
     Beep(p);
   }
-  st.EscapeFlag = 0;
-  st.PrintingFlag = 0;
-  st.Highlight = kFirstRow;
-  SAYMainMenu(p);
-  return done;
+  return after;
 }
 
 // "5": the user picks a transmission file, the modem call sends it, and a
-// return whose two files both reached the host is stamped as sent.  Returns
-// the line that tells a finished transmission, or an empty text.
-std::string TransmitAction(Program& p) {
-  ProgramState& st = p.st;
-  if (st.XmitCount <= 0) {
+// return whose two files both reached the host is stamped as sent.
+MenuAfter TransmitAction(Program& p) {
+  if (p.st.XmitCount <= 0) {
     Beep(p);
-    st.EscapeFlag = 0;
-    return {};
+    return kUnchanged;
   }
-  std::string done;
-  st.ActionWord = "Xmit";
-  xmitrec(p);
-  if (st.EscapeFlag != 1) {
-    TransmitReturn(p);
-    if (st.XmitSucceeded == 1) {
-      const std::string sent = StripTrailing(st.XmitList[st.Highlight - 4]);
-      if (!WriteXmitStamp(p, sent, p.io.clock.Now()))
+  MenuAfter after = kRedraw;
+  if (const std::optional<std::string> chosen = xmitrec(p, XmitPurpose::kTransmit)) {
+    if (TransmitReturn(p, *chosen)) {
+      if (!WriteXmitStamp(p, *chosen, p.io.clock.Now()))
         Continue(p, "The return was sent, but its return file could not be marked as sent.");
       PrintAt(p, 23, 1, Blanks(70));
       MenuHelpLines(p);
-      done = sent + " sent";
+      after.done = *chosen + " sent";
     }
   }
-  st.Highlight = kFirstRow;
-  SAYMainMenu(p);
-  st.EscapeFlag = 0;
-  return done;
+  return after;
 }
 
 }  // namespace
 
 void MainMenu(Program& p) {
-  ProgramState& st = p.st;
-  SAYMainMenu(p);
-  st.Highlight = kFirstRow;
+  MenuLines MenuItem = SAYMainMenu(p);
+  int highlight = kFirstRow;
   std::string pending;
   std::string done;  // what the last action did, shown until the next key
   while (pending.empty()) {
     ShowDoneLine(p, done);
-    Colour(p, 15, 0);
+    Colour(p, colours::kBright);
     Key k = WaitKey(p);
     if (!done.empty()) ClearDoneLine(p);
     done.clear();
     if (k.Is(keys::kEnter)) {
-      k = Key::Char(static_cast<unsigned char>('1' + (st.Highlight - kFirstRow)));
+      k = Key::Char(static_cast<unsigned char>('1' + (highlight - kFirstRow)));
     } else if (k.Is(keys::kEscape)) {
       k = Key::Char('6');
     }
+    MenuAfter after = kUnchanged;
     if (k.Is('Z')) {
       p.io.shell.RunInteractive();
       pending = "Z";
     } else if (k.Is('1')) {
-      AddReturn(p);
+      after = AddReturn(p);
     } else if (k.Is('2')) {
-      EditReturn(p);
+      after = EditReturn(p);
     } else if (k.Is('3')) {
-      done = ValidateReturn(p);
+      after = ValidateReturn(p);
     } else if (k.Is('4')) {
-      done = PrintAction(p);
+      after = PrintAction(p);
     } else if (k.Is('5')) {
-      done = TransmitAction(p);
+      after = TransmitAction(p);
     } else if (k.Is('6')) {
       pending = "6";
-    } else if (int to = VerticalMove(k, st.Highlight, kFirstRow, kLastRow)) {
-      MoveHighlight(st.Highlight, to, [&](int row, bool on) { DrawMenuItem(p, row, on); });
+    } else if (int to = VerticalMove(k, highlight, kFirstRow, kLastRow)) {
+      MoveHighlight(highlight, to, [&](int row, bool on) { DrawMenuItem(p, MenuItem, row, on); });
       Colour(p, colours::kPlain);
     }
+    if (after.redraw) {
+      MenuItem = SAYMainMenu(p);
+      highlight = kFirstRow;
+    }
+    done = after.done;
   }
 }
 

@@ -1,9 +1,9 @@
 // The start-up sequence of VNT10.
+#include "core/colours.h"
 #include "core/directory_scan.h"
 #include "core/field_params.h"
 #include "vnt10/main_menu.h"
 #include "core/program.h"
-#include "entry/form_select.h"
 #include "core/return_file.h"
 #include "modem/customer_details.h"
 
@@ -37,11 +37,11 @@ void Startup(Program& p) {
   RemoveLeftovers(p.dir, p.io.files);
   ProgramState& st = p.st;
   st = ProgramState{};
-  p.screen().SetColour(7, 0);
+  Colour(p, colours::kPlain);
   p.screen().Clear();
 
   OpenScreens(p);
-  Colour(p, 3, 0);
+  Colour(p, colours::kNormal);
   ShowTitle(p, 1);
   PrintAt(p, 23, 1, "Touch a key to Continue, or Wait 45 Seconds.");
   WaitForKeyOrTimeout(p);
@@ -50,14 +50,12 @@ void Startup(Program& p) {
 
   OpenFieldParams(p);
   ListReturns(p);
-  Colour(p, 14, 0);
+  Colour(p, colours::kNotice);
   PrintAt(p, 24, 1, "Loading Field Parameters. ");
-  Colour(p, 28, 0);
+  Colour(p, colours::kBlinking);
   p.screen().Print("Please Wait. . .");
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   LoadFormList(p);
-  FillGridPositions(st);
-  st.EscapeFlag = 0;
   st.InsertMode = 0;
   Continue(p, "");
   p.screen().Clear();
@@ -67,7 +65,7 @@ void Startup(Program& p) {
   CloseReturn(p);
   p.fieldParams.Close();
   p.screens.Close();
-  Colour(p, 7, 0);
+  Colour(p, colours::kPlain);
   p.screen().Clear();
 }
 

@@ -57,12 +57,12 @@ bool Blank(const ReturnFields& fields, int n) { return Stripped(fields, n).empty
 
 void AddNameItems(ItemList& list, const ReturnFields& fields, const XmitReturnFields& rf,
                   bool has4684Page1) {
-  std::string name = "[060]" + Stripped(fields, rf.firstName) + "<" + Stripped(fields, rf.lastName);
-  std::string suffix = Stripped(fields, rf.suffix);
+  std::string name = "[060]" + Stripped(fields, rf.keys.firstNames) + "<" + Stripped(fields, rf.keys.lastName);
+  std::string suffix = Stripped(fields, rf.keys.suffix);
   if (!suffix.empty()) name += "<" + suffix;
   AddItem(list, 60, std::move(name));
   if (has4684Page1) AddItem(list, 460, "[460]F4684");
-  std::string lastName = fields.Read(rf.lastName).substr(0, 4);
+  std::string lastName = fields.Read(rf.keys.lastName).substr(0, 4);
   lastName.resize(4, ' ');
   AddItem(list, 50, "[050]" + lastName);
 }

@@ -35,7 +35,7 @@ class Builder {
         progress_(progress),
         pages_(TransmissionPages(formType)),
         rf_(TransmissionReturnFields(formType)) {
-    ssn_ = fields_.Read(rf_.ssn).substr(0, kSsnWidth);
+    ssn_ = fields_.Read(rf_.keys.primarySsn).substr(0, kSsnWidth);
     ssn_.resize(kSsnWidth, ' ');
   }
 
@@ -167,17 +167,17 @@ class Builder {
         ++totals_.Forms;
         totals_.Has8283 = 1;
         break;
-      case Tally::kW2:
+      case Tally::kW2s:
         ++totals_.W2s;
         ++totals_.Forms;
         totals_.HasW2 = 1;
         break;
-      case Tally::kW2G:
+      case Tally::kW2Gs:
         ++totals_.W2Gs;
         ++totals_.Forms;
         totals_.HasW2G = 1;
         break;
-      case Tally::kW2P:
+      case Tally::kW2Ps:
         ++totals_.W2Ps;
         ++totals_.Forms;
         totals_.HasW2P = 1;
@@ -209,7 +209,7 @@ class Builder {
     if (row.page == 2) {
       for (int box : rf_.boxes)
         if (box > 0 && fields_.Read(box) == "X") totals_.PageTwoBox = 1;
-      for (std::size_t k = 0; k < deposit_.size(); ++k) deposit_[k] = fields_.Read(rf_.deposit[k]);
+      for (std::size_t k = 0; k < deposit_.size(); ++k) deposit_[k] = fields_.Read(rf_.keys.deposit[k]);
     }
   }
 
@@ -263,7 +263,7 @@ XmitBuild BuildXmitRecords(int formType, const ReturnFields& fields, const Field
 std::string FormTypeMismatch(int formType, const ReturnFields& fields) {
   if (formType < 0 || formType >= static_cast<int>(std::size(kFormTypeNames))) return {};
   auto hasSsn = [&](int type) {
-    const std::string ssn = fields.Read(TransmissionReturnFields(type).ssn);
+    const std::string ssn = fields.Read(KeyFieldsOf(type).primarySsn);
     return ssn.find_first_not_of(' ') != std::string::npos;
   };
   if (hasSsn(formType)) return {};
@@ -303,7 +303,7 @@ bool BuildXmitFile(Program& p, int formType, std::string* reason) {
     // The texts are shown as they come, like the rest of the program's output.
     p.io.display.Present(p.io.screen);
   };
-  return BuildXmitFile(formType, image, p.fieldParams, p.PathOf(XmitFileName(p.st.CurrentReturn)),
+  return BuildXmitFile(formType, image, p.fieldParams, p.PathOf(XmitFileName(CurrentReturn(p))),
                        progress, reason, p.io.files);
 }
 

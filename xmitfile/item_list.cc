@@ -13,21 +13,6 @@ std::string_view XmitItemEntry::Value() const {
   return close == std::string_view::npos ? std::string_view{} : t.substr(close + 1);
 }
 
-int XmitTagNumber(std::string_view xmitTag) {
-  if (xmitTag.size() < 2) return 0;
-  const std::string_view digits = xmitTag.substr(1, 4);
-  // "[nnn]" and "[nnnn]", the tags FORM.DAT has, are read here at once (the
-  // same number as ReadDecimal gives); any other tag as every FORM.DAT
-  // number is read.
-  auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (digits.size() == 4 && digit(digits[0]) && digit(digits[1]) && digit(digits[2])) {
-    const int three = (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
-    if (digits[3] == xmitrec::kTagClose) return three;
-    if (digit(digits[3])) return three * 10 + (digits[3] - '0');
-  }
-  return ReadDecimal(digits);
-}
-
 std::string_view XmitTagText(std::string_view xmitTag) {
   std::size_t end = xmitTag.size();
   while (end > 0 && xmitTag[end - 1] == ' ') --end;
@@ -113,7 +98,7 @@ void CollectItems(ItemList& list, const ReturnFields& fields, const FieldParamFi
       stored = read;
     }
     const std::string_view value = ItemValue(stored);
-    if (!value.empty()) list.Set(used++, XmitTagNumber(f.xmitTag), tag, value);
+    if (!value.empty()) list.Set(used++, TagNumber(f.xmitTag), tag, value);
   }
   list.Truncate(used);
 }
@@ -133,7 +118,7 @@ bool CollectItemViews(std::vector<XmitItemView>& views, const ReturnFields& fiel
       return false;
     }
     const std::string_view value = ItemValue(stored);
-    if (!value.empty()) views.push_back({XmitTagNumber(f.xmitTag), tag, value});
+    if (!value.empty()) views.push_back({TagNumber(f.xmitTag), tag, value});
   }
   return true;
 }

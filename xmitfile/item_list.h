@@ -86,8 +86,6 @@ void FinishRecord(std::string& text, std::size_t start);
 // digits of a number too large for the width.
 std::string Digits(long value, std::size_t width);
 
-// The tag number of a FORM.DAT tag: characters 2 to 5 read as a number.
-int XmitTagNumber(std::string_view xmitTag);
 // The tag text of a FORM.DAT tag: the tag without its trailing blanks.
 std::string_view XmitTagText(std::string_view xmitTag);
 

@@ -12,30 +12,19 @@ namespace vantrel {
 namespace {
 
 using testing::CheckFixture;
-using testing::CleanReturn1040;
+using testing::CleanForm1040;
 using testing::FieldValues;
 using Messages = std::vector<std::string>;
 
 Messages RunClean(const FieldValues& changes) {
-  CheckFixture f(CleanReturn1040());
+  CheckFixture f(CleanForm1040());
   f.Set(changes);
   return f.Messages(Check1040);
 }
 
 TEST(Check1040, BlankReturnGivesTheTenMessagesInOrder) {
   CheckFixture blank;
-  EXPECT_EQ(blank.Messages(Check1040), (Messages{
-                                           "Missing First or Last Name. ",
-                                           "Missing or Incomplete Primary SSN.",
-                                           "Missing Street Address.",
-                                           "Missing City.",
-                                           "Missing State.",
-                                           "Either Both or Neither Primary PECF Boxes are \"X\".",
-                                           "Missing Filing Status.",
-                                           "Missing Overpaid Amount (Line 64).",
-                                           "Missing Total Income (Line 23).",
-                                           "Missing Total Tax (1040 Line 55).",
-                                       }));
+  EXPECT_EQ(blank.Messages(Check1040), testing::BlankForm1040Messages());
 }
 
 TEST(Check1040, CleanReturnPasses) { EXPECT_EQ(RunClean({}), Messages{}); }

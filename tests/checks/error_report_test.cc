@@ -71,7 +71,6 @@ class ErrorReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     t.UseRealData();
-    t.p().st.CurrentReturn = "12345678.9RT";
     for (int i = 1; i <= 20; ++i) errors.push_back("Message number " + std::to_string(i) + ".");
     std::string reason;
     ASSERT_TRUE(WriteErrorFile(ErrorPath(), errors, &reason));
@@ -93,7 +92,7 @@ TEST_F(ErrorReportTest, OffersScreenOrPrinter) {
     EXPECT_EQ(t.screen().At(20, 61).fg, 12);
     EXPECT_EQ(t.screen().At(20, 50).fg, 7);
   }).Escape();
-  ErrorReport(t.p(), errors);
+  ErrorReport(t.p(), "12345678.9RT", errors);
 }
 
 TEST_F(ErrorReportTest, ScreenReportScrollsInsideRowsThreeToTwenty) {
@@ -108,9 +107,9 @@ TEST_F(ErrorReportTest, ScreenReportScrollsInsideRowsThreeToTwenty) {
     EXPECT_EQ(t.Row(23, 1, 40), "Touch any Key to Continue               ");
     EXPECT_TRUE(ErrorFileKept());
   }).Type("x");
-  ErrorReport(t.p(), errors);
+  ErrorReport(t.p(), "12345678.9RT", errors);
   EXPECT_FALSE(ErrorFileKept());
-  EXPECT_EQ(t.Row(1).find("VANTREL Version 10.1"), 20u);  // the main menu is back
+  EXPECT_EQ(t.Row(23, 1, 40), std::string(40, ' '));  // the prompt gone again
   EXPECT_EQ(Printed(), "");
 }
 
@@ -122,12 +121,12 @@ TEST_F(ErrorReportTest, EighteenMessagesFillTheWindowWithoutScrolling) {
     EXPECT_EQ(Line(19), "Message number 17.");
     EXPECT_EQ(t.Row(20), errors.back());  // 80 characters: the whole row
   }).Type("x");
-  ErrorReport(t.p(), errors);
+  ErrorReport(t.p(), "12345678.9RT", errors);
 }
 
 TEST_F(ErrorReportTest, PrinterReportPrintsEveryMessageAndDeletesTheFile) {
   t.keys().Type("p");
-  ErrorReport(t.p(), errors);
+  ErrorReport(t.p(), "12345678.9RT", errors);
   std::string expected = "Errors Encountered for Tax Return File: 12345678.9RT\r\n" + std::string(79, '=') + "\r\n";
   for (const std::string& m : errors) expected += m + "\r\n";
   expected += "\f";
@@ -152,7 +151,6 @@ TEST_F(ErrorReportTest, AFailingPrinterIsReportedAndKeepsTheFile) {
   for (const auto& c : cases) {
     TestProgram run;
     run.UseRealData();
-    run.p().st.CurrentReturn = "12345678.9RT";
     std::string reason;
     ASSERT_TRUE(WriteErrorFile(run.folder.path() / "12345678.9ER", errors, &reason));
     run.fake.printer.failOpen = c.open;
@@ -164,7 +162,7 @@ TEST_F(ErrorReportTest, AFailingPrinterIsReportedAndKeepsTheFile) {
       EXPECT_NE(run.Row(24).find("12345678.9ER"), std::string::npos);
       EXPECT_EQ(run.screen().At(23, 1).fg, 12);
     }).Type("x");
-    ErrorReport(run.p(), errors);
+    ErrorReport(run.p(), "12345678.9RT", errors);
     EXPECT_TRUE(std::filesystem::exists(run.folder.path() / "12345678.9ER")) << c.message;
     EXPECT_EQ(run.fake.speaker.beeps, 1) << c.message;
     EXPECT_FALSE(run.fake.printer.open) << c.message;
@@ -173,7 +171,7 @@ TEST_F(ErrorReportTest, AFailingPrinterIsReportedAndKeepsTheFile) {
 
 TEST_F(ErrorReportTest, EscapeKeepsTheErrorFile) {
   t.keys().Type("x").Escape();
-  ErrorReport(t.p(), errors);
+  ErrorReport(t.p(), "12345678.9RT", errors);
   EXPECT_TRUE(ErrorFileKept());
   EXPECT_EQ(Printed(), "");
 }

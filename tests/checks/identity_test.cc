@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/rules.h"
+#include "core/withholding.h"
 #include "tests/checks/return_fixture.h"
 
 namespace vantrel {
@@ -136,7 +137,7 @@ TEST(PaymentRules, WithholdingIsAddedOverEveryStatementAndRoundedEachTime) {
   for (const auto& c : cases) {
     CheckFixture f(c.fields);
     CheckRun run(f.Image());
-    EXPECT_EQ(W2WithholdingTotal(run), c.total) << c.what;
+    EXPECT_EQ(SumWithholding(run.Fields()), c.total) << c.what;
   }
 }
 

@@ -12,13 +12,13 @@
 #include "checks/check_run.h"
 #include "core/field_params.h"
 #include "core/return_fields.h"
+#include "tests/support/return_cases.h"
 
 namespace vantrel::testing {
 
 // FORM.DAT of the build's run folder, opened once for the test program.
 const FieldParamFile& RealFieldTable();
 
-using FieldValues = std::vector<std::pair<int, std::string>>;
 using Messages = std::vector<std::string>;
 
 // One row of a rule table: the fields set on a blank return and the
@@ -45,8 +45,5 @@ class CheckFixture {
   ReturnImage image_;
 };
 
-// Every field of the return filled with a value its rules accept, so that a
-// run over it is clean (used by the benchmark and the clean-return tests).
-FieldValues CleanReturn1040();
 
 }  // namespace vantrel::testing

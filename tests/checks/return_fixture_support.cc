@@ -33,17 +33,4 @@ std::vector<std::string> CheckFixture::Messages(const std::function<void(CheckRu
   return run.ErrorList();
 }
 
-FieldValues CleanReturn1040() {
-  return {
-      {8, "JOHN & MARY"}, {9, "PUBLIC"}, {11, "123456789"}, {13, "987654321"},
-      {14, "12 MAIN STREET"}, {16, "ALBANY"}, {17, "NY"}, {18, "12208"},
-      {20, "X"}, {23, "X"}, {27, "2"}, {28, "X"}, {29, "X"}, {30, "2"},
-      {31, "JANE<PUBLIC"}, {33, "123456780"}, {34, "DAUGHTER"}, {35, "12"},
-      {61, "01"}, {65, "03"},
-      {89, "30000"}, {134, "4000"}, {136, "4200"}, {145, "200"}, {146, "200"},
-      // W-2 #1: employer, city and the tax withheld.
-      {2993, "ACME WIDGET CO"}, {2997, "ALBANY NY 12208"}, {3009, "4200"},
-  };
-}
-
 }  // namespace vantrel::testing

@@ -23,7 +23,6 @@ class ValidateTest : public ::testing::Test {
   void SetUp() override {
     t.UseRealData();
     ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
-    t.p().st.CurrentReturn = "12345678.9RT";
   }
   void TearDown() override { CloseReturn(t.p()); }
   std::string FileField(int n) {
@@ -36,8 +35,7 @@ class ValidateTest : public ::testing::Test {
 };
 
 TEST_F(ValidateTest, BlankReturnCountsOnRow23AndWritesTheErrorFile) {
-  const std::vector<std::string> errors = CheckOpenReturn(t.p(), 0);
-  EXPECT_EQ(t.p().st.ErrorCount, 10);
+  const std::vector<std::string> errors = CheckOpenReturn(t.p(), 0).errors;
   ASSERT_EQ(errors.size(), 10u);
   EXPECT_EQ(t.Row(23, 1, 35), "Number of Errors Encountered:   10 ");
   std::string expected;
@@ -60,8 +58,7 @@ TEST_F(ValidateTest, CleanReturnLeavesNoErrorFile) {
            {347, "JOHN"}, {350, "123456789"}, {351, "1 MAIN ST"}, {352, "ALBANY"}, {353, "NY"},
            {354, "12208"}, {356, "X"}})
     WriteField(t.p(), n, text);
-  EXPECT_TRUE(CheckOpenReturn(t.p(), 2).empty());
-  EXPECT_EQ(t.p().st.ErrorCount, 0);
+  EXPECT_TRUE(CheckOpenReturn(t.p(), 2).Passed());
   EXPECT_EQ(t.Row(23, 1, 34), "Number of Errors Encountered:   0 ");
   EXPECT_FALSE(ErrorFileExists());
 }
@@ -75,12 +72,11 @@ TEST_F(ValidateTest, AnErrorFileThatCannotBeWrittenIsShown) {
   t.UseFiles(files);
   t.UseRealData();
   ASSERT_TRUE(OpenReturn(t.p(), "12345678.9RT"));
-  t.p().st.CurrentReturn = "12345678.9RT";
   t.keys().Then([&] {
     EXPECT_NE(t.Row(24).find("Cannot write the error file 12345678.9ER: No space left on device."),
               std::string::npos) << t.Row(24);
   }).Type(" ");
-  EXPECT_EQ(CheckOpenReturn(t.p(), 0).size(), 10u);
+  EXPECT_EQ(CheckOpenReturn(t.p(), 0).errors.size(), 10u);
   EXPECT_FALSE(ErrorFileExists());
 }
 

@@ -147,6 +147,8 @@ TEST_P(BadFormDatTest, NamesTheFileAndTheFault) {
     std::string m = f.what();
     EXPECT_NE(m.find("FORM.DAT"), std::string::npos) << m;
     EXPECT_NE(m.find(GetParam().mustSay), std::string::npos) << m;
+    // Whatever the file holds, the message is plain text for a terminal.
+    for (char c : m) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << m;
   }
 }
 
@@ -167,6 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"truncated", GoodRecords().substr(0, 60), false, "truncated"},
         BadFile{"no_form_key", FormDatBuilder().Field("F1040X1", "[010]", 3, 5, " N-", 9).Bytes(),
                 false, "record 1 has no form key"},
+        // Garbage: terminal controls and bytes of no character set in the
+        // screen name are quoted, never sent.
+        BadFile{"garbage", "    " + std::string("a\x1b[2J\xff\x00\x07\\.\x9b", 11) + std::string(28, 'x'), false,
+                "record 1 has no form key: its screen name \"a\\x1B[2J\\xFF\\x00\\x07\\x5C.\\x9B\""},
         BadFile{"outside_return_file",
                 OutsideRecord(), false,
                 "outside the 66975 bytes"}),

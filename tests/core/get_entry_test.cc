@@ -26,8 +26,7 @@ struct EditCase {
   int insertMode;
   const char* keys;
   const char* result;
-  int fieldMove;
-  int escape, pageBack, pageForward;
+  FieldExit exit;
   int beeps;
   std::vector<std::string> messages;
 };
@@ -40,12 +39,9 @@ TEST_P(GetEntryTableTest, KeysGiveTheResultAndTheReport) {
   t.p().st.InsertMode = c.insertMode;
   std::vector<std::string> messages;
   AddKeys(t.keys(), t.screen(), c.keys, &messages);
-  std::string out = GetEntry(t.p(), 10, 20, c.allowed, c.max, c.min, c.initial);
-  EXPECT_EQ(out, c.result);
-  EXPECT_EQ(t.p().st.entry.FieldMove, c.fieldMove);
-  EXPECT_EQ(t.p().st.EscapeFlag, c.escape);
-  EXPECT_EQ(t.p().st.entry.PageBack, c.pageBack);
-  EXPECT_EQ(t.p().st.entry.PageForward, c.pageForward);
+  const Entry out = GetEntry(t.p(), 10, 20, c.allowed, c.max, c.min, c.initial);
+  EXPECT_EQ(out.text, c.result);
+  EXPECT_EQ(out.exit, c.exit);
   EXPECT_EQ(t.fake.speaker.beeps, c.beeps);
   EXPECT_EQ(messages, c.messages);
   EXPECT_TRUE(t.keys().Done()) << "the editor left before the script ended";
@@ -57,41 +53,41 @@ const char* kInvalid = "Invalid Characters Entered!";
 INSTANTIATE_TEST_SUITE_P(
     Keys, GetEntryTableTest,
     ::testing::Values(
-        EditCase{"lower_case_is_upper_cased", kLetters, 5, 0, "", 0, "ab<Enter>", "AB", 1, 0, 0, 0, 0, {}},
+        EditCase{"lower_case_is_upper_cased", kLetters, 5, 0, "", 0, "ab<Enter>", "AB", FieldExit::kNext, 0, {}},
         EditCase{"ssn_short_refused_then_completed", kDigits, 9, 9, "", 0, "12345678<Enter>{}9<Enter>",
-                 "123456789", 1, 0, 0, 0, 1, {kShort}},
+                 "123456789", FieldExit::kNext, 1, {kShort}},
         EditCase{"tenth_digit_ignored_silently", kDigits, 9, 9, "", 0, "1234567890<Enter>", "123456789",
-                 1, 0, 0, 0, 0, {}},
-        EditCase{"yes_no_replaced_in_place", "YN", 1, 1, "Y", 0, "n<Enter>", "N", 1, 0, 0, 0, 0, {}},
-        EditCase{"one_char_invalid_ignored_silently", "YN", 1, 1, "Y", 0, "X<Enter>", "Y", 1, 0, 0, 0, 0, {}},
-        EditCase{"empty_optional_leaves_at_once", kDigits, 5, 0, "", 0, "<Enter>", "", 1, 0, 0, 0, 0, {}},
+                 FieldExit::kNext, 0, {}},
+        EditCase{"yes_no_replaced_in_place", "YN", 1, 1, "Y", 0, "n<Enter>", "N", FieldExit::kNext, 0, {}},
+        EditCase{"one_char_invalid_ignored_silently", "YN", 1, 1, "Y", 0, "X<Enter>", "Y", FieldExit::kNext, 0, {}},
+        EditCase{"empty_optional_leaves_at_once", kDigits, 5, 0, "", 0, "<Enter>", "", FieldExit::kNext, 0, {}},
         EditCase{"insert_in_front_cursor_stays", kLetters, 5, 0, "AB", 1, "<Left><Left>XY<Enter>", "XYAB",
-                 1, 0, 0, 0, 0, {}},
-        EditCase{"overwrite_replaces", kLetters, 5, 0, "ABC", 0, "<Left>Z<Enter>", "ABZ", 1, 0, 0, 0, 0, {}},
-        EditCase{"full_field_not_overtyped", kLetters, 3, 0, "ABC", 0, "<Left>Z<Enter>", "ABC", 1, 0, 0, 0, 0, {}},
-        EditCase{"full_field_insert_not_overtyped", kLetters, 3, 0, "ABC", 1, "<Left>Z<Enter>", "ABC", 1, 0, 0, 0, 0, {}},
+                 FieldExit::kNext, 0, {}},
+        EditCase{"overwrite_replaces", kLetters, 5, 0, "ABC", 0, "<Left>Z<Enter>", "ABZ", FieldExit::kNext, 0, {}},
+        EditCase{"full_field_not_overtyped", kLetters, 3, 0, "ABC", 0, "<Left>Z<Enter>", "ABC", FieldExit::kNext, 0, {}},
+        EditCase{"full_field_insert_not_overtyped", kLetters, 3, 0, "ABC", 1, "<Left>Z<Enter>", "ABC", FieldExit::kNext, 0, {}},
         EditCase{"backspace_at_first_position_beeps", kLetters, 5, 0, "AB", 0, "<Left><Left><BS><Enter>", "AB",
-                 1, 0, 0, 0, 1, {}},
-        EditCase{"backspace_on_empty_beeps", kLetters, 5, 0, "", 0, "<BS><Enter>", "", 1, 0, 0, 0, 1, {}},
-        EditCase{"backspace_removes_before_cursor", kLetters, 5, 0, "ABC", 0, "<Left><BS><Enter>", "AC", 1, 0, 0, 0, 0, {}},
-        EditCase{"delete_past_end_does_nothing", kLetters, 5, 0, "AB", 0, "<Del><Enter>", "AB", 1, 0, 0, 0, 0, {}},
-        EditCase{"delete_on_character", kLetters, 5, 0, "ABC", 0, "<Left><Left><Del><Enter>", "AC", 1, 0, 0, 0, 0, {}},
+                 FieldExit::kNext, 1, {}},
+        EditCase{"backspace_on_empty_beeps", kLetters, 5, 0, "", 0, "<BS><Enter>", "", FieldExit::kNext, 1, {}},
+        EditCase{"backspace_removes_before_cursor", kLetters, 5, 0, "ABC", 0, "<Left><BS><Enter>", "AC", FieldExit::kNext, 0, {}},
+        EditCase{"delete_past_end_does_nothing", kLetters, 5, 0, "AB", 0, "<Del><Enter>", "AB", FieldExit::kNext, 0, {}},
+        EditCase{"delete_on_character", kLetters, 5, 0, "ABC", 0, "<Left><Left><Del><Enter>", "AC", FieldExit::kNext, 0, {}},
         EditCase{"right_stops_past_the_end", kLetters, 5, 0, "AB", 0, "<Left><Right><Right><Right>C<Enter>",
-                 "ABC", 1, 0, 0, 0, 0, {}},
-        EditCase{"page_down_skips_minimum", kDigits, 9, 9, "", 0, "12<PgDn>", "12", 0, 0, 0, 1, 0, {}},
-        EditCase{"page_up_skips_minimum", kDigits, 9, 9, "", 0, "12<PgUp>", "12", 0, 0, -1, 0, 0, {}},
-        EditCase{"f4_stays_without_minimum", kDigits, 9, 9, "", 0, "12<F4>", "12", 0, 0, 0, 0, 0, {}},
-        EditCase{"escape_reports_back_out", kDigits, 9, 9, "", 0, "12<Esc>", "12", 0, 1, 0, 0, 0, {}},
-        EditCase{"up_moves_back", kDigits, 5, 0, "1", 0, "<Up>", "1", -1, 0, 0, 0, 0, {}},
-        EditCase{"down_moves_on", kDigits, 5, 0, "1", 0, "<Down>", "1", 1, 0, 0, 0, 0, {}},
-        EditCase{"up_refused_when_short", kDigits, 5, 2, "1", 0, "<Up>{}2<Up>", "12", -1, 0, 0, 0, 1, {kShort}},
-        EditCase{"invalid_character_refused", kDigits, 5, 0, "", 0, "1A{}2<Enter>", "12", 1, 0, 0, 0, 1, {kInvalid}},
-        EditCase{"unnamed_extended_key_is_invalid", kDigits, 5, 0, "", 0, "<Home>{}<Enter>", "", 1, 0, 0, 0, 1,
+                 "ABC", FieldExit::kNext, 0, {}},
+        EditCase{"page_down_skips_minimum", kDigits, 9, 9, "", 0, "12<PgDn>", "12", FieldExit::kPageDown, 0, {}},
+        EditCase{"page_up_skips_minimum", kDigits, 9, 9, "", 0, "12<PgUp>", "12", FieldExit::kPageUp, 0, {}},
+        EditCase{"f4_stays_without_minimum", kDigits, 9, 9, "", 0, "12<F4>", "12", FieldExit::kStay, 0, {}},
+        EditCase{"escape_reports_back_out", kDigits, 9, 9, "", 0, "12<Esc>", "12", FieldExit::kEscape, 0, {}},
+        EditCase{"up_moves_back", kDigits, 5, 0, "1", 0, "<Up>", "1", FieldExit::kPrevious, 0, {}},
+        EditCase{"down_moves_on", kDigits, 5, 0, "1", 0, "<Down>", "1", FieldExit::kNext, 0, {}},
+        EditCase{"up_refused_when_short", kDigits, 5, 2, "1", 0, "<Up>{}2<Up>", "12", FieldExit::kPrevious, 1, {kShort}},
+        EditCase{"invalid_character_refused", kDigits, 5, 0, "", 0, "1A{}2<Enter>", "12", FieldExit::kNext, 1, {kInvalid}},
+        EditCase{"unnamed_extended_key_is_invalid", kDigits, 5, 0, "", 0, "<Home>{}<Enter>", "", FieldExit::kNext, 1,
                  {kInvalid}},
-        EditCase{"unnamed_extended_key_in_full_field", kDigits, 2, 0, "12", 0, "<End><Enter>", "12", 1, 0, 0, 0, 0, {}},
-        EditCase{"f1_and_f2_messages_f3_nothing", kDigits, 5, 0, "", 0, "<F1>{}<F2>{}<F3>7<Enter>", "7", 1, 0, 0, 0, 0,
+        EditCase{"unnamed_extended_key_in_full_field", kDigits, 2, 0, "12", 0, "<End><Enter>", "12", FieldExit::kNext, 0, {}},
+        EditCase{"f1_and_f2_messages_f3_nothing", kDigits, 5, 0, "", 0, "<F1>{}<F2>{}<F3>7<Enter>", "7", FieldExit::kNext, 0,
                  {"Help Not Animated Yet!!", "Check Return Feature Not Yet Animated !!"}},
-        EditCase{"minus_allowed_where_listed", "1234567890-", 12, 0, "", 0, "-250<Enter>", "-250", 1, 0, 0, 0, 0, {}}),
+        EditCase{"minus_allowed_where_listed", "1234567890-", 12, 0, "", 0, "-250<Enter>", "-250", FieldExit::kNext, 0, {}}),
     [](const auto& tc) { return std::string(tc.param.id); });
 
 struct Colours {
@@ -129,7 +125,7 @@ TEST(GetEntryDisplay, FollowsTheDisplayRuleWhileEditingAndNormalColoursAfter) {
     EXPECT_EQ(At(t, 23, 56).bg, 11);
   });
   t.keys().Enter();
-  EXPECT_EQ(GetEntry(t.p(), 10, 20, kLetters, 5, 0, "AB"), "AB");
+  EXPECT_EQ(GetEntry(t.p(), 10, 20, kLetters, 5, 0, "AB").text, "AB");
   EXPECT_EQ(t.Row(10, 20, 24), "AB   ");
   EXPECT_EQ(At(t, 10, 20).fg, 7);
   EXPECT_EQ(At(t, 10, 22).fg, 3);
@@ -154,7 +150,7 @@ TEST(GetEntryDisplay, OneCharacterFieldRewritesTheKeyWithoutBlinking) {
     EXPECT_EQ(At(t, 16, 46).bg, 3);
   });
   t.keys().Enter();
-  EXPECT_EQ(GetEntry(t.p(), 16, 46, "YN", 1, 1, "Y"), "N");
+  EXPECT_EQ(GetEntry(t.p(), 16, 46, "YN", 1, 1, "Y").text, "N");
 }
 
 TEST(GetEntryDisplay, MessageShowsOnRowsTwentyFourAndTwentyFive) {
@@ -191,9 +187,9 @@ TEST(GetEntryEnding, AskedToEndWhileTypingKeepsTheTextAsEscapeThenEnds) {
     SCOPED_TRACE(c.id);
     TestProgram t;
     t.keys().Type(c.typed).Then([&] { throw TerminateRequest(c.signal); });
-    EXPECT_EQ(GetEntry(t.p(), 5, 10, kLetters, 8, 6, ""), c.result);
-    EXPECT_EQ(t.p().st.EscapeFlag, 1);
-    EXPECT_EQ(t.p().st.entry.FieldMove, 0);
+    const Entry left = GetEntry(t.p(), 5, 10, kLetters, 8, 6, "");
+    EXPECT_EQ(left.text, c.result);
+    EXPECT_EQ(left.exit, FieldExit::kEscape);
     // The caller stores the text; the next key read ends the program, and
     // so does any field opened meanwhile.
     t.keys().Type("zz");
@@ -230,7 +226,7 @@ TEST(GetEntryMessages, KeysTypedBeforeTheMessageNeverDismissIt) {
     });
     t.keys().Type(" ").Then([&] { EXPECT_EQ(t.Row(24).find_first_not_of(' '), std::string::npos); });
     t.keys().Escape();
-    EXPECT_EQ(GetEntry(t.p(), 5, 10, c.allowed, 8, 3, ""), c.result);
+    EXPECT_EQ(GetEntry(t.p(), 5, 10, c.allowed, 8, 3, "").text, c.result);
     EXPECT_TRUE(messageSeen) << "the message was dismissed before it was seen";
     EXPECT_EQ(t.keys().discarded, static_cast<int>(std::strlen(c.ahead)));
     EXPECT_TRUE(t.keys().Done());

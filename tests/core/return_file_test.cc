@@ -1,6 +1,8 @@
 // Return files: names, creation, field reads and writes, and the directory scan.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +39,19 @@ class ReturnFileTest : public ::testing::Test {
   std::string FileBytes(const std::string& name) { return t.folder.Read(name); }
   TestProgram t;
 };
+
+TEST_F(ReturnFileTest, CurrentReturnIsTheOpenFileAndNothingOnceClosed) {
+  EXPECT_EQ(CurrentReturn(t.p()), "");
+  ASSERT_TRUE(CreateReturn(t.p(), "11111111.1RT"));
+  EXPECT_EQ(CurrentReturn(t.p()), "11111111.1RT");
+  CloseReturn(t.p());
+  EXPECT_EQ(CurrentReturn(t.p()), "");
+  ASSERT_TRUE(OpenReturn(t.p(), "11111111.1RT"));
+  EXPECT_EQ(CurrentReturn(t.p()), "11111111.1RT");
+  // A failed open leaves no return open, and no name behind.
+  EXPECT_FALSE(OpenReturn(t.p(), "22222222.2RT"));
+  EXPECT_EQ(CurrentReturn(t.p()), "");
+}
 
 TEST_F(ReturnFileTest, NewFileIsAllBlanks) {
   ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
@@ -140,12 +155,15 @@ TEST_F(ReturnFileTest, FileOfAnotherSizeIsListedButRefusedUntouched) {
 
 TEST_F(ReturnFileTest, OpenNamesTheSystemsReason) {
   std::filesystem::create_directory(t.folder.path() / "22222222.2RT");
+  // A FIFO nobody writes into: opening it must not wait for a writer.
+  ASSERT_EQ(::mkfifo((t.folder.path() / "33333333.3RT").c_str(), 0600), 0);
   struct Case {
     const char* name;
     const char* message;
   };
   for (Case c : {Case{"11111111.1RT", "Cannot open the return file 11111111.1RT: No such file or directory."},
-                 Case{"22222222.2RT", "Cannot open the return file 22222222.2RT: Is a directory."}}) {
+                 Case{"22222222.2RT", "Cannot open the return file 22222222.2RT: Is a directory."},
+                 Case{"33333333.3RT", "Cannot open the return file 33333333.3RT: not a regular file."}}) {
     EXPECT_FALSE(OpenReturn(t.p(), c.name));
     EXPECT_EQ(ReturnFileFailure(t.p(), "open", c.name), c.message);
   }

@@ -25,9 +25,7 @@ class EntryTest : public ::testing::Test {
   void SetUp() override {
     t.UseRealData();
     LoadFormList(t.p());
-    FillGridPositions(t.p().st);
     ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
-    t.p().st.CurrentReturn = "12345678.9RT";
   }
   // Keys that move the grid highlight from cell 1 to cell c.
   static std::string To(int c) {
@@ -52,6 +50,14 @@ class EntryTest : public ::testing::Test {
     return s;
   }
   bool Highlighted(int row, int col) { return t.screen().At(row, col).bg == 3; }
+  // Field n is the one being edited: its first cell in the edit colours, or
+  // the blinking cursor of an empty field.
+  bool Editing(int n) {
+    const Cell& c = t.screen().At(Param(n).row, Param(n).col);
+    return (c.fg == 15 && c.bg == 3) || (c.fg == 30 && c.bg == 0);
+  }
+  // The screen shown is library record r (its first line, which holds no field).
+  bool Shows(int r) { return t.screen().RowText(1) == t.p().screens.Read(r).substr(0, 80); }
 
   TestProgram t;
   std::vector<std::string> messages;
@@ -72,23 +78,29 @@ TEST_F(EntryTest, FormGridShowsTheFormsAndTitlesAndWraps) {
   Look([&] { EXPECT_EQ(t.Row(23, 1, 35), "Social Security Self-Employment Tax"); });
   Keys("<Down>");
   Look([&] {
-    EXPECT_EQ(t.p().st.Highlight, 3);
     EXPECT_TRUE(Highlighted(6, 33));
     EXPECT_FALSE(Highlighted(12, 33));
     EXPECT_EQ(t.Row(23), "U.S. Individual Income Tax Return (Shortest Form)" + std::string(31, ' '));
   });
   // Up from the first row goes to the same column of the last.
   Keys("<Up>");
-  Look([&] { EXPECT_EQ(t.p().st.Highlight, 33); });
+  Look([&] {
+    EXPECT_TRUE(Highlighted(12, 33));
+    EXPECT_FALSE(Highlighted(6, 33));
+  });
   // Left from cell 6 goes to cell 10; Right from 10 back to 6.
   Keys("<Down><Down><Left><Left><Left>");  // 33 -> 3 -> 8 -> 7 -> 6 -> 10
-  Look([&] { EXPECT_EQ(t.p().st.Highlight, 10); });
+  Look([&] {
+    EXPECT_TRUE(Highlighted(7, 65));
+    EXPECT_FALSE(Highlighted(7, 1));
+  });
   Keys("<Right>");
-  Look([&] { EXPECT_EQ(t.p().st.Highlight, 6); });
+  Look([&] {
+    EXPECT_TRUE(Highlighted(7, 1));
+    EXPECT_FALSE(Highlighted(7, 65));
+  });
   Keys("<Esc>");
   RunGrid();
-  EXPECT_EQ(t.p().st.Highlight, 8);
-  EXPECT_EQ(t.Row(6, 28, 44), "Your Choices Are:");  // back at the main menu
 }
 
 TEST_F(EntryTest, CellTwentyTwoBeepsAndPaddingCellsDoNothing) {
@@ -96,7 +108,7 @@ TEST_F(EntryTest, CellTwentyTwoBeepsAndPaddingCellsDoNothing) {
   Look([&] { EXPECT_EQ(t.fake.speaker.beeps, 1); });
   Keys("<Down><Down><Right><Right><Enter>");  // cell 34
   Look([&] {
-    EXPECT_EQ(t.p().st.Highlight, 34);
+    EXPECT_TRUE(Highlighted(12, 49));
     EXPECT_EQ(t.Row(23, 1, 8), "NOT USED");
     EXPECT_EQ(t.fake.speaker.beeps, 1);
   });
@@ -134,15 +146,15 @@ TEST_F(EntryTest, FieldMovesWrapInsideAScreenAndPagesAroundTheForm) {
   Keys("<Up>A3<Down>");
   Look([&] {
     EXPECT_EQ(Field(27), "3");
-    EXPECT_EQ(t.p().st.entry.CurrentField, 8);  // Down on the last field wraps to the first
+    EXPECT_TRUE(Editing(8));  // Down on the last field wraps to the first
   });
   Keys("<PgUp>");  // screen 1 -> the last screen (105)
   Look([&] {
-    EXPECT_EQ(t.p().st.entry.CurrentField, 150);
+    EXPECT_TRUE(Editing(150));
     EXPECT_EQ(t.Row(24, 1, 70), "Use Cursor Keys to Move inside Screen. Page Up/Down to change Screens.");
   });
   Keys("<PgDn>");  // and Page Down there back to screen 1
-  Look([&] { EXPECT_EQ(t.p().st.entry.CurrentField, 8); });
+  Look([&] { EXPECT_TRUE(Editing(8)); });
   Keys("<Esc><Esc>");
   RunGrid();
   EXPECT_TRUE(messages.empty());
@@ -154,19 +166,18 @@ TEST_F(EntryTest, CopiesUseTheirOwnFieldRanges) {
   Keys(To(4) + "<Enter>");
   Look([&] { EXPECT_EQ(t.Row(14, 20, 55), "Edit Which Form 2106? (1/2/Escape): "); });
   Keys("x2");  // other keys are ignored
-  Look([&] { EXPECT_EQ(t.p().st.entry.CurrentField, 455); });
+  Look([&] { EXPECT_TRUE(Editing(455)); });
   Keys("<Esc>");
   // Form 4562 copy 4 ends at field 1614: its last screen, Up from the first field.
   Keys("<Down><Down><Enter>4<PgUp><Up>");
   Look([&] {
-    EXPECT_EQ(t.p().st.entry.CurrentField, 1614);
-    EXPECT_EQ(t.p().st.entry.ScreenRecord[7], 42);
+    EXPECT_TRUE(Editing(1614));
+    EXPECT_TRUE(Shows(42));
   });
   Keys("<Esc>");
   // Escape at a copy prompt edits nothing and highlights cell 1.
   Keys("<Right><Right><Right><Enter><Esc>");
   Look([&] {
-    EXPECT_EQ(t.p().st.Highlight, 1);
     EXPECT_TRUE(Highlighted(6, 1));
   });
   Keys("<Esc>");
@@ -177,14 +188,14 @@ TEST_F(EntryTest, FormTenFortyAUsesItsScreensInTableOrder) {
   Keys("<Right><Enter>");
   for (int s = 1; s < 9; ++s) Keys("<PgDn>");
   Look([&] {
-    EXPECT_EQ(t.p().st.entry.CurrentField, 311);
+    EXPECT_TRUE(Editing(311));
     EXPECT_EQ(t.screen().RowText(1), t.p().screens.Read(19).substr(0, 80));
   });
   Keys("<PgDn>");
-  Look([&] { EXPECT_EQ(t.p().st.entry.CurrentField, 326); });
+  Look([&] { EXPECT_TRUE(Editing(326)); });
   Keys("<PgDn>");
   Look([&] {
-    EXPECT_EQ(t.p().st.entry.CurrentField, 258);
+    EXPECT_TRUE(Editing(258));
     EXPECT_EQ(t.screen().RowText(1), t.p().screens.Read(105).substr(0, 80));
   });
   Keys("<Esc><Esc>");
@@ -196,10 +207,12 @@ TEST_F(EntryTest, ScreenWithoutFieldsWaitsForPagesOrEscape) {
   Keys(To(19) + "<Enter>1<PgUp>");
   Look([&] {
     EXPECT_EQ(t.screen().RowText(3), t.p().screens.Read(86).substr(160, 80));
-    EXPECT_EQ(t.p().st.entry.CurrentField, 2448);  // unchanged: the screen has no fields
   });
   Keys("x<PgDn>");  // other keys are ignored; Page Down wraps to screen 1
-  Look([&] { EXPECT_EQ(t.screen().RowText(1), t.p().screens.Read(79).substr(0, 80)); });
+  Look([&] {
+    EXPECT_TRUE(Shows(79));
+    EXPECT_TRUE(Editing(2448));
+  });
   Keys("<PgUp>");
   Keys("<Esc><Esc>");
   RunGrid();
@@ -216,13 +229,13 @@ TEST_F(EntryTest, StatementGridLabelsFollowTheData) {
   // W-2 #3: type into its first field; the screen shows the locality texts.
   Keys("<Right><Right><Enter>");
   Look([&] {
-    EXPECT_EQ(t.p().st.entry.CurrentField, 34 * 3 + 2958);
+    EXPECT_TRUE(Editing(34 * 3 + 2958));
     EXPECT_EQ(t.Row(22, 49, 70), " Name of Locality....[");
     EXPECT_EQ(t.Row(22, 80, 80), "]");
   });
   Keys("1<PgDn>");  // one screen: Page Down stores and stays
   Look([&] {
-    EXPECT_EQ(t.p().st.entry.CurrentField, 34 * 3 + 2958);
+    EXPECT_TRUE(Editing(34 * 3 + 2958));
     EXPECT_EQ(Field(34 * 3 + 2958)[0], '1');
   });
   Keys("<Esc>");
@@ -234,12 +247,15 @@ TEST_F(EntryTest, StatementGridLabelsFollowTheData) {
   Keys("<Esc>");  // back to the form grid
   // W-2P: ten copies; Down from cell 7 goes to cell 2; the control-number texts.
   Keys(To(25) + "<Enter><Down><Right><Down>");
-  Look([&] { EXPECT_EQ(t.p().st.Highlight, 2); });
+  Look([&] {
+    EXPECT_TRUE(Highlighted(6, 17));
+    EXPECT_FALSE(Highlighted(7, 17));
+  });
   Keys("<Enter>");
   Look([&] {
     EXPECT_EQ(t.Row(4, 1, 14), "Control #....[");
     EXPECT_EQ(t.Row(4, 29, 29), "]");
-    EXPECT_EQ(t.p().st.entry.CurrentField, 23 * 2 + 4279);
+    EXPECT_TRUE(Editing(23 * 2 + 4279));
   });
   Keys("<Esc><Esc><Esc>");
   RunGrid();
@@ -317,24 +333,24 @@ TEST_F(EntryTest, EnterUpTheScreenSaysOnRow23WhichLineIsNext) {
   // Form 1040EZ: Enter goes line 6, line 8 (below), line 7 (back up).
   Keys(To(3) + "<Enter>");
   const int first = 347, line6 = 365, line8 = 366, line7 = 367;
-  Look([&] { EXPECT_EQ(t.p().st.entry.CurrentField, first); });
+  Look([&] { EXPECT_TRUE(Editing(first)); });
   for (int f = first; f < line6; ++f) Keys("<Enter>");
-  Look([&] { EXPECT_EQ(t.p().st.entry.CurrentField, line6); });
+  Look([&] { EXPECT_TRUE(Editing(line6)); });
   Keys("<Enter>");
   Look([&] {
-    EXPECT_EQ(t.p().st.entry.CurrentField, line8);
+    EXPECT_TRUE(Editing(line8));
     EXPECT_EQ(t.Row(23, 1, 55), std::string(55, ' '));  // a move down says nothing
   });
   Keys("<Enter>");
   Look([&] {
-    EXPECT_EQ(t.p().st.entry.CurrentField, line7);
+    EXPECT_TRUE(Editing(line7));
     EXPECT_EQ(t.Row(23, 1, 55), "Next: line 7" + std::string(43, ' '));
     EXPECT_EQ(t.Row(23, 56, 67), " INSERT OFF ");
   });
   // Only for that move: leaving line 7 takes it away.
   Keys("150<Up>");
   Look([&] {
-    EXPECT_EQ(t.p().st.entry.CurrentField, line8);
+    EXPECT_TRUE(Editing(line8));
     EXPECT_EQ(t.Row(23, 1, 55), std::string(55, ' '));
     EXPECT_EQ(Field(line7), Padded("150", line7));
   });

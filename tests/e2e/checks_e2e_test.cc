@@ -16,6 +16,7 @@
 #include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/return_cases.h"
 
 namespace vantrel {
 namespace {
@@ -24,18 +25,7 @@ namespace fs = std::filesystem;
 using testing::TempFolder;
 using testing::TmuxSession;
 
-const std::vector<std::string> kBlankForm1040Messages = {
-    "Missing First or Last Name. ",
-    "Missing or Incomplete Primary SSN.",
-    "Missing Street Address.",
-    "Missing City.",
-    "Missing State.",
-    "Either Both or Neither Primary PECF Boxes are \"X\".",
-    "Missing Filing Status.",
-    "Missing Overpaid Amount (Line 64).",
-    "Missing Total Income (Line 23).",
-    "Missing Total Tax (1040 Line 55).",
-};
+const std::vector<std::string>& kBlankForm1040Messages = testing::BlankForm1040Messages();
 
 // The terminal shows no trailing blanks.
 std::string TrimRight(std::string text) {

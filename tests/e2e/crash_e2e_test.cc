@@ -24,6 +24,7 @@
 #include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/return_cases.h"
 #include "xmitfile/build_xmit_file.h"
 
 namespace vantrel {
@@ -184,12 +185,7 @@ TEST_F(CrashSafety, KilledWhileTypingFieldsLosesNoFieldAlreadyLeft) {
 // The ten messages of a blank Form 1040 return, as its error file holds them.
 std::string BlankForm1040ErrorFile() {
   std::string out;
-  for (const char* m : {"Missing First or Last Name. ", "Missing or Incomplete Primary SSN.",
-                        "Missing Street Address.", "Missing City.", "Missing State.",
-                        "Either Both or Neither Primary PECF Boxes are \"X\".",
-                        "Missing Filing Status.", "Missing Overpaid Amount (Line 64).",
-                        "Missing Total Income (Line 23).", "Missing Total Tax (1040 Line 55)."})
-    out += std::string(m) + "\r\n";
+  for (const std::string& m : testing::BlankForm1040Messages()) out += m + "\r\n";
   return out;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/run_tool.h"
 
 namespace vantrel {
 namespace {
@@ -50,10 +51,7 @@ class HostSimulator {
     }
   }
   ~HostSimulator() {
-    if (pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
+    if (pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0) testing::EndChild(pid_);
   }
   // The line's other end, from the report's first line.
   std::string Line() const {

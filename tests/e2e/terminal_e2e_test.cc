@@ -18,6 +18,7 @@
 #include "forms/field_param.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/vnt10_steps.h"
 
 namespace vantrel {
 namespace {
@@ -203,14 +204,7 @@ TEST_F(Terminal, EndingWhileAFieldIsTypedStoresTheField) {
     fs::remove(folder.path() / "12345678.9RT");
     auto s = Start();
     ToMainMenu(*s);
-    s->Type("1");
-    ASSERT_TRUE(s->WaitForRow(14, "New Primary SSN:"));
-    s->Type("123456789");
-    s->Keys("Enter");
-    ASSERT_TRUE(s->WaitFor("Current Editing: 12345678.9RT"));
-    s->Keys("Enter");
-    ASSERT_TRUE(s->WaitFor("Screen 1 of 8"));
-    ASSERT_TRUE(s->WaitFor("INSERT OFF"));
+    ASSERT_TRUE(testing::OpenNewForm1040(*s));
     s->Type("john");  // the first name, not left yet
     ASSERT_TRUE(s->WaitFor("JOHN"));
     const int pid = s->Pid();

@@ -1,12 +1,18 @@
 // tmux-driven terminal sessions.  See tmux_session.h.
 #include "tests/e2e/tmux_session.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -58,7 +64,100 @@ TmuxSession::SocketFile::~SocketFile() {
   if (!path.empty()) std::filesystem::remove(path, ec);
 }
 
-TmuxSession::~TmuxSession() { Run("kill-server"); }
+namespace {
+
+// The parent of every process, from /proc.
+std::map<pid_t, pid_t> Parents() {
+  std::map<pid_t, pid_t> parents;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream in(e.path() / "stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(stat.substr(close + 1));
+    char state = 0;
+    pid_t parent = 0;
+    rest >> state >> parent;
+    parents[static_cast<pid_t>(std::atoi(name.c_str()))] = parent;
+  }
+  return parents;
+}
+
+// Every process below `root`.
+std::vector<pid_t> Descendants(pid_t root) {
+  const std::map<pid_t, pid_t> parents = Parents();
+  std::vector<pid_t> found;
+  std::set<pid_t> below = {root};
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [pid, parent] : parents)
+      if (below.count(parent) != 0 && below.insert(pid).second) {
+        found.push_back(pid);
+        grew = true;
+      }
+  }
+  return found;
+}
+
+// Ended: gone, or a zombie waiting for its parent.
+bool Ended(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t close = stat.rfind(')');
+  return close == std::string::npos || stat.compare(close, 3, ") Z") == 0;
+}
+
+}  // namespace
+
+bool ProcessEnds(int pid, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (!Ended(pid)) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+namespace {
+
+bool AllEnded(const std::vector<pid_t>& pids, std::chrono::milliseconds within) {
+  const auto end = std::chrono::steady_clock::now() + within;
+  for (;;) {
+    bool all = true;
+    for (pid_t pid : pids) all = all && Ended(pid);
+    if (all) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+}  // namespace
+
+TmuxSession::~TmuxSession() {
+  // Whatever still runs in the pane (the program, what it started, the
+  // shell's closing sleep) ends while its terminal is still there: asked to
+  // with SIGTERM, killed when it has not ended after a while.  Only then does
+  // the terminal go, so that its hang-up never meets a program on its way
+  // out, and no process outlives the test.
+  const pid_t pane = static_cast<pid_t>(std::atoi(Run("display-message -p '#{pane_pid}'").c_str()));
+  // A few rounds, as the shell goes on to its sleep once the program ends.
+  for (int round = 0; pane > 1 && round < 3; ++round) {
+    std::vector<pid_t> running;
+    for (pid_t pid : Descendants(pane))
+      if (!Ended(pid)) running.push_back(pid);
+    if (running.empty()) break;
+    for (pid_t pid : running) ::kill(pid, SIGTERM);
+    if (!AllEnded(running, std::chrono::seconds(20))) {
+      for (pid_t pid : Descendants(pane)) running.push_back(pid);
+      for (pid_t pid : running) ::kill(pid, SIGKILL);
+      AllEnded(running, std::chrono::seconds(5));
+    }
+  }
+  Run("kill-server");
+}
 
 std::string TmuxSession::Run(const std::string& args) const {
   return Capture("tmux -L " + socket_ + " " + args + " 2>/dev/null");
@@ -110,6 +209,8 @@ int TmuxSession::Pid() const {
   return std::atoi(child.c_str());
 }
 
+int TmuxSession::ServerPid() const { return std::atoi(Run("display-message -p '#{pid}'").c_str()); }
+
 std::string TmuxSession::Tty() const {
   std::string tty = Run("display-message -p '#{pane_tty}'");
   while (!tty.empty() && (tty.back() == '\n' || tty.back() == ' ')) tty.pop_back();
@@ -137,6 +238,8 @@ bool TmuxSession::WaitExit(std::chrono::milliseconds timeout) const {
   }
   return false;
 }
+
+void TmuxSession::CloseTerminal() const { Run("kill-server"); }
 
 bool TmuxSession::ToMainMenu() const {
   if (!WaitFor("Touch a key to Continue, or Wait 45 Seconds.")) return false;

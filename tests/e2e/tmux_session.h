@@ -37,6 +37,8 @@ class TmuxSession {
   bool WaitExit(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) const;
   // The pid of the command in the pane.
   int Pid() const;
+  // The pid of the tmux server, the process behind the terminal.
+  int ServerPid() const;
   // The terminal modes of the pane's tty as `stty -a` reports them.
   std::string TtyModes() const;
   // The pane's terminal device.
@@ -46,6 +48,9 @@ class TmuxSession {
   // VNT10 from its first title screen to the main menu: a key on each of the
   // two title screens.  False when a screen did not come.
   bool ToMainMenu() const;
+  // Closes the terminal under the program, as a user closing the window
+  // does: the server goes without asking the program to end first.
+  void CloseTerminal() const;
 
   // Waiting for the prompt a key is meant for, so that no key is sent before
   // the program reads it (a `Continue` message discards keys typed ahead).
@@ -82,5 +87,9 @@ class TmuxSession {
   std::string socket_;
   SocketFile socketFile_;
 };
+
+// Whether process `pid` (not necessarily a child of the caller) ends, or has
+// ended, within `timeout`; a zombie counts as ended.
+bool ProcessEnds(int pid, std::chrono::milliseconds timeout);
 
 }  // namespace vantrel::testing

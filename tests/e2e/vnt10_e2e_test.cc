@@ -2,6 +2,9 @@
 // with the compiled data set, in a fresh working folder.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/vnt10_steps.h"
 
 namespace vantrel {
 namespace {
@@ -99,6 +103,32 @@ TEST_F(Vnt10, MissingDataFileStopsWithAMessageAndARestoredTerminal) {
   ASSERT_TRUE(s->WaitExit());
 }
 
+// Started where it cannot work, the program says why on the restored
+// terminal and ends.
+TEST_F(Vnt10, WhatItCannotRunOnIsNamed) {
+  struct Case {
+    const char* name;
+    std::string command;
+    std::string message;
+    int status;
+  };
+  const std::string vnt10 = VANTREL_VNT10_PATH;
+  const Case cases[] = {
+      {"keys from /dev/null", vnt10 + " </dev/null",
+       "VNT10 stopped: standard input is not a terminal, and it has ended.", 129},
+      {"a terminal without cursor addressing", "TERM=dumb " + vnt10, "VNT10: cannot use the terminal type \"dumb\"",
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TmuxSession s(folder.path(), c.command + "; echo exit=$?");
+    EXPECT_TRUE(s.WaitFor("exit=" + std::to_string(c.status)));
+    std::string shown;
+    for (const std::string& row : s.Screen()) shown += row + "\n";
+    EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+  }
+}
+
 TEST_F(Vnt10, SmallTerminalGetsAClearMessage) {
   auto s = Start(70, 20);
   ASSERT_TRUE(s->WaitFor("80"));
@@ -123,6 +153,37 @@ TEST_F(Vnt10, TerminationAndHangUpRestoreTheTerminal) {
     const std::string modes = s->TtyModes();
     EXPECT_TRUE(ModeOn(modes, "echo")) << sig << ": " << modes;
     EXPECT_TRUE(ModeOn(modes, "icanon")) << sig << ": " << modes;
+  }
+}
+
+// A terminal closed under the program (its window closed, its connection
+// lost) ends it within a bounded time, wherever it waits for a key.  The
+// terminal and the program share one processor, as on a busy machine, so
+// that the hang-up's last signals (SIGHUP and SIGCONT, sent as the pane's
+// shell exits) may come while the program is already ending; in a sanitizer
+// build its leak check then has it stopped, and a SIGCONT that cancels that
+// stop leaves it waiting for ever.  A few rounds, as that moment varies.
+TEST_F(Vnt10, EndsWhenItsTerminalIsClosed) {
+  struct Case {
+    const char* where;
+    bool toMenu;
+  };
+  for (int round = 1; round <= 3; ++round) {
+    for (const Case& c : {Case{"the first title screen", false}, Case{"the main menu", true}}) {
+      SCOPED_TRACE(std::string(c.where) + ", round " + std::to_string(round));
+      auto s = Start();
+      ASSERT_TRUE(c.toMenu ? s->ToMainMenu() : s->WaitFor("Touch a key to Continue, or Wait 45 Seconds."));
+      const int pid = s->Pid();
+      ASSERT_GT(pid, 0);
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(std::max(::sched_getcpu(), 0), &one);
+      for (int shared : {s->ServerPid(), pid}) ::sched_setaffinity(shared, sizeof one, &one);
+      s->CloseTerminal();
+      const bool ended = testing::ProcessEnds(pid, std::chrono::seconds(20));
+      if (!ended) ::kill(pid, SIGKILL);  // nothing outlives the test
+      EXPECT_TRUE(ended);
+    }
   }
 }
 
@@ -166,16 +227,8 @@ FieldParam Param(const std::string& formDat, int n) {
 TEST_F(Vnt10, FieldsOfTwoScreensAndAW2AreStoredAndShownAgain) {
   auto s = Start();
   ToMainMenu(*s);
-  s->Type("1");
-  ASSERT_TRUE(s->WaitForRow(14, "New Primary SSN:"));
-  s->Type("123456789");
-  s->Keys("Enter");
-  ASSERT_TRUE(s->WaitFor("Current Editing: 12345678.9RT"));
-
   // Form 1040, screen 1: names (typed in lower case, stored in capitals).
-  s->Keys("Enter");
-  ASSERT_TRUE(s->WaitFor("Screen 1 of 8"));
-  ASSERT_TRUE(s->WaitFor("INSERT OFF"));
+  ASSERT_TRUE(testing::OpenNewForm1040(*s));
   s->Type("john");
   s->Keys("Enter");
   s->Type("doe");

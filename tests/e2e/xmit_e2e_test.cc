@@ -19,6 +19,7 @@
 #include "platform/read_file.h"
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/return_cases.h"
 
 namespace vantrel {
 namespace {
@@ -26,18 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 using testing::TmuxSession;
-
-// A Form 1040 return that passes every check: names, address, filing status
-// 2 with one dependant, income, tax, payments and one W-2.
-const std::vector<std::pair<int, std::string>> kFilled1040 = {
-    {8, "JOHN & MARY"}, {9, "PUBLIC"}, {11, "123456789"}, {13, "987654321"},
-    {14, "12 MAIN STREET"}, {16, "ALBANY"}, {17, "NY"}, {18, "12208"},
-    {20, "X"}, {23, "X"}, {27, "2"}, {28, "X"}, {29, "X"}, {30, "2"},
-    {31, "JANE<PUBLIC"}, {33, "123456780"}, {34, "DAUGHTER"}, {35, "12"},
-    {61, "01"}, {65, "03"},
-    {89, "30000"}, {134, "4000"}, {136, "4200"}, {145, "200"}, {146, "200"},
-    {2993, "ACME WIDGET CO"}, {2997, "ALBANY NY 12208"}, {3009, "4200"},
-};
 
 std::string TrimRight(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -70,7 +59,7 @@ class XmitE2e : public ::testing::Test {
     testing::CopyDataSet(folder.path());
     table.Open(folder.path() / "FORM.DAT");
     ReturnImage image(table);
-    for (const auto& [n, text] : kFilled1040) image.Write(n, text);
+    for (const auto& [n, text] : testing::CleanForm1040()) image.Write(n, text);
     std::string reason;
     ASSERT_TRUE(image.SaveFile(folder.path() / "12345678.9RT", &reason)) << reason;
   }

@@ -26,7 +26,6 @@ TEST_P(FieldWrite, ReportsAFailureAndKeepsWhatWasStored) {
   testing::TestProgram t;
   t.UseRealData();
   ASSERT_TRUE(CreateReturn(t.p(), "12345678.9RT"));
-  t.p().st.CurrentReturn = "12345678.9RT";
   ASSERT_TRUE(WriteField(t.p(), 14, "OLD STREET"));
   t.p().channel.injectFault = [&](std::string_view step) { return step == "field write" ? c.injected : 0; };
 

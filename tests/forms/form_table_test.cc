@@ -24,6 +24,20 @@ TEST(FormTable, CopiesMoveTheFieldRangesByTheStride) {
     EXPECT_EQ(s.first, c.first) << "cell " << c.cell << " copy " << c.copy;
     EXPECT_EQ(s.last, c.last) << "cell " << c.cell << " copy " << c.copy;
   }
+  // A statement's copy is one screen: the statement's screen with the copy's
+  // fields.
+  struct StatementCase {
+    int cell, copy, record, first, last;
+  };
+  for (StatementCase c : {StatementCase{23, 3, 102, 3060, 3093}, StatementCase{24, 30, 103, 4281, 4301},
+                          StatementCase{25, 10, 104, 4509, 4531}}) {
+    EXPECT_EQ(CopyScreenCount(Cell(c.cell)), 1);
+    FormScreen s = CopyScreen(Cell(c.cell), 0, c.copy);
+    EXPECT_EQ(s.record, c.record) << "cell " << c.cell;
+    EXPECT_EQ(s.first, c.first) << "cell " << c.cell << " copy " << c.copy;
+    EXPECT_EQ(s.last, c.last) << "cell " << c.cell << " copy " << c.copy;
+  }
+  EXPECT_EQ(CopyScreenCount(Cell(13)), 12);
   // A screen without fields stays without fields in every copy.
   FormScreen none = CopyScreen(Cell(19), 7, 2);
   EXPECT_EQ(none.first, 0);

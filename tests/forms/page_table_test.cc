@@ -104,16 +104,16 @@ TEST(PageTable, ReturnFieldsLieOnTheReturnsPages) {
     for (const XmitPage& p : pages)
       if (p.kind == "RET") (p.page == 1 ? page1 : page2) = &p;
     ASSERT_TRUE(page1 && page2) << type;
-    EXPECT_EQ(rf.ssn, page1->first) << type;
-    EXPECT_EQ(rf.lastName, rf.firstName + 1) << type;
-    EXPECT_EQ(rf.suffix, rf.firstName + 2) << type;
-    EXPECT_EQ(rf.ssn, rf.firstName + 3) << type;
+    EXPECT_EQ(rf.keys.primarySsn, page1->first) << type;
+    EXPECT_EQ(rf.keys.lastName, rf.keys.firstNames + 1) << type;
+    EXPECT_EQ(rf.keys.suffix, rf.keys.firstNames + 2) << type;
+    EXPECT_EQ(rf.keys.primarySsn, rf.keys.firstNames + 3) << type;
     for (int box : rf.boxes)
       if (box) {
         EXPECT_TRUE(box >= page2->first && box <= page2->last) << type;
       }
     // The five direct-deposit fields end page 2.
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(rf.deposit[k], page2->last - 4 + k) << type;
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(rf.keys.deposit[static_cast<std::size_t>(k)], page2->last - 4 + k) << type;
   }
 }
 

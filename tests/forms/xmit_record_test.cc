@@ -81,6 +81,82 @@ TEST(XmitRecordReader, ReportsTheFirstFaultWithItsByteOffset) {
   }
 }
 
+TEST(XmitRecordReader, EachRecordIsReadBeforeTheFaultOfALaterOne) {
+  // The third record runs past the end: the first two are read first.
+  const std::string bytes = kRet1 + kSch + "0300" + kSum.substr(4, 100);
+  XmitBytesInMemory source(bytes);
+  XmitReader reader(source, XmitChecks::kFraming);
+  ASSERT_EQ(reader.Next(), XmitReader::Step::kRecord);
+  EXPECT_EQ(reader.Record().text, kRet1);
+  ASSERT_EQ(reader.Next(), XmitReader::Step::kRecord);
+  EXPECT_EQ(reader.Record().offset, 87u);
+  EXPECT_EQ(reader.Index(), 2);
+  ASSERT_EQ(reader.Next(), XmitReader::Step::kFault);
+  EXPECT_EQ(reader.Fault().kind, XmitFaultKind::kPastEnd);
+  EXPECT_EQ(reader.Fault().record, 87u + 52);
+  EXPECT_EQ(reader.Fault().length, "0300");
+  EXPECT_EQ(reader.Fault().left, 104u);
+  EXPECT_EQ(reader.Next(), XmitReader::Step::kEnd);  // nothing more once it failed
+}
+
+TEST(XmitRecordReader, FramingAloneLetsThroughWhatOnlyTheWholeStructureRefuses) {
+  const std::string noStars = "0052----" + kSch.substr(8);
+  const std::string shortSum = "0052****[SUM " + std::string(38, ' ') + "#";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    XmitFaultKind structureFault;
+    int framingRecords;  // records a framing reader takes before the file ends
+  };
+  const Case cases[] = {
+      {"stars missing", kRet1 + noStars + kSum, XmitFaultKind::kNoStars, 3},
+      {"a summary record of another length", kRet1 + shortSum, XmitFaultKind::kSummarySize, 2},
+      {"a record after the summary", kRet1 + kSum + kSch, XmitFaultKind::kAfterSummary, 3},
+      {"no summary record", kRet1 + kSch, XmitFaultKind::kNoSummary, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    XmitBytesInMemory source(c.bytes);
+    XmitReader structure(source, XmitChecks::kStructure);
+    XmitReader::Step step;
+    while ((step = structure.Next()) == XmitReader::Step::kRecord) {
+    }
+    ASSERT_EQ(step, XmitReader::Step::kFault);
+    EXPECT_EQ(structure.Fault().kind, c.structureFault);
+    XmitReader framing(source, XmitChecks::kFraming);
+    int records = 0;
+    while ((step = framing.Next()) == XmitReader::Step::kRecord) ++records;
+    EXPECT_EQ(step, XmitReader::Step::kEnd);
+    EXPECT_EQ(records, c.framingRecords);
+  }
+}
+
+TEST(XmitRecordReader, AnItemsTagClosesOnlyBeforeTheNextTag) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> tags;  // "!" marks a tag left open
+    std::vector<std::string> values;
+  };
+  const Case cases[] = {
+      {"[010]A[020]B", {"[010]", "[020]"}, {"A", "B"}},
+      {"xx[010]A", {"", "[010]"}, {"xx", "A"}},
+      {"[06[070]X", {"![06", "[070]"}, {"", "X"}},
+      {"[010]A[02", {"[010]", "![02"}, {"A", ""}},
+      {"[920][930]5", {"[920]", "[930]"}, {"", "5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> tags, values;
+    XmitItemScanner scan(c.text, 0);
+    for (XmitItem item; scan.Next(item);) {
+      tags.push_back((item.closed ? "" : "!") + std::string(item.tag));
+      values.emplace_back(item.value);
+    }
+    EXPECT_EQ(tags, c.tags);
+    EXPECT_EQ(values, c.values);
+  }
+}
+
 TEST(XmitRecordReader, TagNumbersAreReadAsNumbers) {
   EXPECT_EQ(TagNumber("[060]"), 60);
   EXPECT_EQ(TagNumber("[1030]"), 1030);

@@ -57,8 +57,12 @@ TEST_F(GuideFolder, WhatIsNoGuideIsTakenAsMissing) {
   fs::create_directory(dir / "folder.doc");
   ASSERT_EQ(::mkfifo((dir / "pipe.doc").c_str(), 0600), 0);  // opening it would wait for a writer
   fs::create_symlink(dir / "nowhere", dir / "dangling.doc");
+  // Sparse: as large as it claims without taking the disk.
+  Write(dir / "huge.doc", "A\r\n");
+  fs::resize_file(dir / "huge.doc", kGuideFileBound + 1);
   for (const Case& c : {Case{"no such file", dir / "vntguide.doc"}, Case{"a folder", dir / "folder.doc"},
-                        Case{"a pipe", dir / "pipe.doc"}, Case{"a link to nothing", dir / "dangling.doc"}}) {
+                        Case{"a pipe", dir / "pipe.doc"}, Case{"a link to nothing", dir / "dangling.doc"},
+                        Case{"the zero device", "/dev/zero"}, Case{"a file too large for a guide", dir / "huge.doc"}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(OpenGuide(c.path), nullptr);
   }

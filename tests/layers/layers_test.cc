@@ -1,7 +1,7 @@
 // The layers of the code, checked on its sources: every project include of a
 // file names a header of its own layer or of a layer below it; the
-// subsystems never include each other; guideprt stands on the platform layer
-// alone; the test doubles stay out of the programs.  A new folder must be
+// subsystems never include each other nor draw the main menu; guideprt
+// stands on the platform layer alone; the test doubles stay out of the programs.  A new folder must be
 // given its place here.
 #include <gtest/gtest.h>
 
@@ -64,6 +64,10 @@ std::vector<Finding> Check(const fs::path& top) {
           continue;
         }
         if (folder == to) continue;
+        if (header == "core/menu_screen.h" && kRank.count(folder) && kRank.at(folder) == 3) {
+          report("the main menu draws itself: a subsystem hands control back");
+          continue;
+        }
         auto from = kRank.find(folder);
         auto target = kRank.find(to);
         if (target == kRank.end()) {
@@ -98,12 +102,13 @@ TEST(Layers, TheCheckFindsEachKindOfWrongInclude) {
   put("guideprt/h.cc", "#include \"core/program.h\"\n#include \"platform/printer.h\"\n");
   put("vnt10/i.cc", "#include \"platform/fakes.h\"\n#include \"modem/j.h\"\n");
   put("tools/x/k.cc", "#include \"vnt10/main_menu.h\"\n#include \"checks/l.h\"\n");
+  put("modem/m.cc", "#include \"core/menu_screen.h\"\n#include \"core/program.h\"\n");
   std::vector<std::string> got;
   for (const Finding& f : Check(top)) got.push_back(f.file + " " + f.header);
   std::sort(got.begin(), got.end());
   const std::vector<std::string> want = {
       "checks/e.cc print/f.h", "core/a.cc entry/d.h", "guideprt/h.cc core/program.h",
-      "tools/x/k.cc vnt10/main_menu.h", "vnt10/i.cc platform/fakes.h"};
+      "modem/m.cc core/menu_screen.h", "tools/x/k.cc vnt10/main_menu.h", "vnt10/i.cc platform/fakes.h"};
   EXPECT_EQ(got, want);
   fs::remove_all(top);
 }

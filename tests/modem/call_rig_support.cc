@@ -175,7 +175,6 @@ CallRig::CallRig() {
   folder.Write(kReturn, std::string(66975, ' '));
   WriteSettings(std::string("[modem]\nhost_number = 555 0100\nhost_login1 = ") + kLogin1 +
                 "\nhost_login2 = " + kLogin2 + "\n");
-  p().st.CurrentReturn = kXmit;
   modem.transferCue = "(555) 123-4567 & (555) 123-4567\r";
 }
 

@@ -48,7 +48,6 @@ TEST(FillNightPhone, ShortNightPhoneBecomesTheDayPhone) {
 
 class DetailsTest : public ::testing::Test {
  protected:
-  DetailsTest() { t.p().st.CurrentReturn = "12345678.9XT"; }
   std::filesystem::path CustomerPath() { return t.folder.path() / "12345678.9CL"; }
   TestProgram t;
 };
@@ -79,7 +78,7 @@ TEST_F(DetailsTest, PromptsInOrderCapitalsAndAPrivateFile) {
   }
   CustomerDetails d;
   CustomerFile file;
-  ASSERT_EQ(GetCustomerDetails(t.p(), d, file), DetailsResult::kTaken);
+  ASSERT_EQ(GetCustomerDetails(t.p(), "12345678.9XT", d, file), DetailsResult::kTaken);
   EXPECT_EQ(d.lastName, "O.NEIL-RAY");
   EXPECT_EQ(d.cardExpiration, "11-90");
   EXPECT_EQ(t.folder.Read("12345678.9CL"),
@@ -97,14 +96,12 @@ TEST_F(DetailsTest, EscapeAtAnyPromptWritesNothing) {
   for (int at : {1, 6, 10}) {
     SCOPED_TRACE(at);
     TestProgram run;
-    run.p().st.CurrentReturn = "12345678.9XT";
     const char* answers[] = {"A", "B", "C", "D", "NY", "12345", "5551234567", "", "", ""};
     for (int k = 1; k < at; ++k) run.keys().Type(answers[k - 1]).Enter();
     run.keys().Escape();
     CustomerDetails d;
     CustomerFile file;
-    EXPECT_EQ(GetCustomerDetails(run.p(), d, file), DetailsResult::kEscaped);
-    EXPECT_EQ(run.p().st.EscapeFlag, 0);
+    EXPECT_EQ(GetCustomerDetails(run.p(), "12345678.9XT", d, file), DetailsResult::kEscaped);
     EXPECT_FALSE(file.Exists());
     EXPECT_FALSE(std::filesystem::exists(run.folder.path() / "12345678.9CL"));
   }
@@ -119,7 +116,7 @@ TEST_F(DetailsTest, DetailLeftShortWithF4IsAskedAgain) {
   t.keys().Type("12345").Enter().Type("5551234567").Enter().Enter().Enter().Enter();
   CustomerDetails d;
   CustomerFile file;
-  ASSERT_EQ(GetCustomerDetails(t.p(), d, file), DetailsResult::kTaken);
+  ASSERT_EQ(GetCustomerDetails(t.p(), "12345678.9XT", d, file), DetailsResult::kTaken);
   EXPECT_EQ(d.state, "NY");
 }
 

@@ -45,7 +45,7 @@ class ModemCallTest : public ::testing::Test {
       }
       if (watch) watch();
     };
-    TransmitReturn(r.p());
+    sent = TransmitReturn(r.p(), CallRig::kXmit);
   }
   void ExpectCallLeftNothing() {
     EXPECT_FALSE(CustomerFileExists());
@@ -59,13 +59,14 @@ class ModemCallTest : public ::testing::Test {
   bool sawCustomerFile = false;
   unsigned customerMode = 0;
   bool secretShown = false;
+  bool sent = false;  // what the call returned
 };
 
 TEST_F(ModemCallTest, WholeCallSendsBothFilesAndSucceeds) {
   r.TypeDetails();
   r.TypePort();
   Call();
-  EXPECT_EQ(r.p().st.XmitSucceeded, 1);
+  EXPECT_TRUE(sent);
   ASSERT_EQ(r.modem.files.size(), 2u);
   EXPECT_EQ(r.modem.files[0], Padded(r.xmitBytes));
   const std::string customer =
@@ -151,7 +152,7 @@ TEST_F(ModemCallTest, SetUpLineIsRepeatedUntilTheModemAnswersOk) {
   // The first line is only repeated after more than ten seconds of waiting.
   EXPECT_GT(at[1] - at[0], 10000);
   EXPECT_EQ(r.modem.identityQuestions, 1);
-  EXPECT_EQ(r.p().st.XmitSucceeded, 1);
+  EXPECT_TRUE(sent);
 }
 
 TEST_F(ModemCallTest, IdentityAnswerChoosesTheLineSpeed) {
@@ -172,12 +173,12 @@ TEST_F(ModemCallTest, IdentityAnswerChoosesTheLineSpeed) {
     rig.modem.identity = c.identity;
     rig.TypeDetails();
     rig.TypePort();
-    TransmitReturn(rig.p());
+    const bool callSent = TransmitReturn(rig.p(), CallRig::kXmit);
     EXPECT_EQ(rig.modem.identityQuestions, c.questions);
     EXPECT_EQ(rig.p().st.modem.LineSpeed, c.baud);
     EXPECT_EQ(rig.fake.serial.baud, c.baud);
     EXPECT_EQ(rig.fake.serial.opens, 2);  // at 1200, then at the chosen speed
-    EXPECT_EQ(rig.p().st.XmitSucceeded, 1);
+    EXPECT_TRUE(callSent);
   }
 }
 
@@ -203,7 +204,7 @@ TEST_F(ModemCallTest, BusyThreeTimesThenConnectOnTheFourthAttempt) {
       EXPECT_EQ(shown[i], 0);
     }
   EXPECT_EQ(restarts, 3);
-  EXPECT_EQ(r.p().st.XmitSucceeded, 1);
+  EXPECT_TRUE(sent);
 }
 
 TEST_F(ModemCallTest, NoAnswerForSixtySecondsIsATimeOutAndARedial) {
@@ -219,7 +220,7 @@ TEST_F(ModemCallTest, NoAnswerForSixtySecondsIsATimeOutAndARedial) {
   // Sixty seconds of waiting, then the hang-up's pauses before the dial.
   EXPECT_GT(at[1] - at[0], 60000);
   EXPECT_LT(at[1] - at[0], 80000);
-  EXPECT_EQ(r.p().st.XmitSucceeded, 1);
+  EXPECT_TRUE(sent);
 }
 
 TEST_F(ModemCallTest, ConnectInsideThePauseAfterDiallingIsNotLost) {
@@ -229,7 +230,7 @@ TEST_F(ModemCallTest, ConnectInsideThePauseAfterDiallingIsNotLost) {
   Call();
   EXPECT_EQ(r.modem.dials, 1);
   EXPECT_EQ(r.modem.files.size(), 2u);
-  EXPECT_EQ(r.p().st.XmitSucceeded, 1);
+  EXPECT_TRUE(sent);
 }
 
 TEST_F(ModemCallTest, BusyInsideThePauseAfterDiallingRedials) {
@@ -239,7 +240,7 @@ TEST_F(ModemCallTest, BusyInsideThePauseAfterDiallingRedials) {
   r.TypePort();
   Call();
   EXPECT_EQ(r.modem.dials, 2);
-  EXPECT_EQ(r.p().st.XmitSucceeded, 1);
+  EXPECT_TRUE(sent);
 }
 
 TEST_F(ModemCallTest, EscapeWhileWaitingForTheConnectionHangsUp) {
@@ -265,7 +266,7 @@ TEST_F(ModemCallTest, EscapeWhileWaitingForTheConnectionHangsUp) {
   EXPECT_EQ(after, (std::vector<std::string>{"+", "+", "+", "ATH0\r\r\n"}));
   EXPECT_EQ(r.modem.dials, 1);
   EXPECT_TRUE(r.modem.files.empty());
-  EXPECT_EQ(r.p().st.XmitSucceeded, 0);
+  EXPECT_FALSE(sent);
   ExpectCallLeftNothing();
 }
 
@@ -294,7 +295,7 @@ TEST_F(ModemCallTest, EscapeAfterTheConnectionCancelsTheFirstTransfer) {
     rig.TypeDetails();
     rig.TypePort();
     rig.keyboard.Type(c.typed, [&] { return c.when(rig); });
-    TransmitReturn(rig.p());
+    const bool callSent = TransmitReturn(rig.p(), CallRig::kXmit);
     EXPECT_TRUE(cancelShown);
     ASSERT_EQ(rig.modem.files.size(), 1u);
     EXPECT_EQ(rig.modem.files[0].substr(0, 8), "JOHN Q\r\n");  // the customer file
@@ -306,7 +307,7 @@ TEST_F(ModemCallTest, EscapeAfterTheConnectionCancelsTheFirstTransfer) {
     const std::string between = all.substr(from, to - from);
     EXPECT_NE(between.find('\x18'), std::string::npos);
     EXPECT_EQ(between.find('\x01'), std::string::npos);
-    EXPECT_EQ(rig.p().st.XmitSucceeded, 0);
+    EXPECT_FALSE(callSent);
     EXPECT_EQ(rig.keyboard.Unread(), 0u);
   }
 }
@@ -318,7 +319,7 @@ TEST_F(ModemCallTest, KeysTheCallNeverReadsAreLeftForTheMenu) {
   r.TypePort();
   r.keyboard.Type("4x", [&] { return r.Shows(24, 30, "           LOG OFF"); });
   Call();
-  EXPECT_EQ(r.p().st.XmitSucceeded, 1);
+  EXPECT_TRUE(sent);
   EXPECT_EQ(r.keyboard.Unread(), 2u);
   EXPECT_TRUE(r.keyboard.Poll().Is('4'));
   EXPECT_TRUE(r.keyboard.Poll().Is('x'));
@@ -339,7 +340,7 @@ TEST_F(ModemCallTest, EscapeWhileItRedialsIsObeyedOnceTheNumberIsDialled) {
   ASSERT_NE(secondDial, std::string::npos);
   EXPECT_NE(all.find("ATH0", secondDial), std::string::npos);  // hung up after it
   EXPECT_TRUE(r.modem.files.empty());
-  EXPECT_EQ(r.p().st.XmitSucceeded, 0);
+  EXPECT_FALSE(sent);
   ExpectCallLeftNothing();
 }
 
@@ -354,7 +355,7 @@ TEST_F(ModemCallTest, HostCancellingTheFirstTransferStillGetsTheSecond) {
   ASSERT_EQ(r.modem.files.size(), 1u);
   EXPECT_EQ(r.modem.files[0].substr(0, 8), "JOHN Q\r\n");  // the customer file
   EXPECT_NE(r.modem.Written().find("12345678.9CL\r\n"), std::string::npos);
-  EXPECT_EQ(r.p().st.XmitSucceeded, 0);
+  EXPECT_FALSE(sent);
   ExpectCallLeftNothing();
 }
 
@@ -389,17 +390,17 @@ TEST_F(ModemCallTest, CustomerFileIsRemovedOnEveryWayOut) {
       seen |= exists;
       if (way == Way::kTerminate && rig.modem.dials == 1) throw TerminateRequest(15);
     };
+    bool callSent = false;
     if (way == Way::kTerminate) {
-      EXPECT_THROW(TransmitReturn(rig.p()), TerminateRequest);
+      EXPECT_THROW(TransmitReturn(rig.p(), CallRig::kXmit), TerminateRequest);
     } else {
-      TransmitReturn(rig.p());
+      callSent = TransmitReturn(rig.p(), CallRig::kXmit);
     }
     EXPECT_TRUE(seen);
     EXPECT_FALSE(std::filesystem::exists(rig.folder.path() / CallRig::kCustomer));
     EXPECT_FALSE(rig.fake.serial.open);
     EXPECT_FALSE(rig.p().st.TickArmed);
-    EXPECT_EQ(rig.p().st.XmitSucceeded, way == Way::kNormal ? 1 : 0);
-    EXPECT_EQ(rig.p().st.EscapeFlag, 0);
+    EXPECT_EQ(callSent, way == Way::kNormal);
   }
 }
 
@@ -408,8 +409,7 @@ TEST_F(ModemCallTest, EscapeAtTheCustomerDetailsTouchesNoModem) {
   Call();
   EXPECT_FALSE(sawCustomerFile);
   EXPECT_EQ(r.fake.serial.opens, 0);
-  EXPECT_EQ(r.p().st.EscapeFlag, 0);
-  EXPECT_EQ(r.p().st.XmitSucceeded, 0);
+  EXPECT_FALSE(sent);
 }
 
 TEST_F(ModemCallTest, PortErrorsShowTheirMessageAndAskForThePortAgain) {
@@ -443,10 +443,9 @@ TEST_F(ModemCallTest, PortErrorsShowTheirMessageAndAskForThePortAgain) {
     });
     // Back at the port question: this time the user gives up.
     rig.keyboard.Press(Key::Char(27), [&] { return rig.Shows(23, 1, "What COM Port"); });
-    TransmitReturn(rig.p());
+    EXPECT_FALSE(TransmitReturn(rig.p(), CallRig::kXmit));
     EXPECT_EQ(shown23, c.message + " ");
     EXPECT_EQ(shown25, "com1 = /dev/fake1: the system's reason  ");
-    EXPECT_EQ(rig.p().st.XmitSucceeded, 0);
     EXPECT_FALSE(std::filesystem::exists(rig.folder.path() / CallRig::kCustomer));
   }
 }
@@ -459,7 +458,7 @@ TEST_F(ModemCallTest, UnavailablePortTwoThenPortOneWorks) {
   r.TypePort("1");
   Call();
   EXPECT_EQ(r.fake.serial.com, 1);
-  EXPECT_EQ(r.p().st.XmitSucceeded, 1);
+  EXPECT_TRUE(sent);
 }
 
 TEST_F(ModemCallTest, FatalErrorEndsTheCall) {
@@ -474,7 +473,7 @@ TEST_F(ModemCallTest, FatalErrorEndsTheCall) {
   });
   Call();
   EXPECT_EQ(row24, "Touch any key to return to the main menu.");
-  EXPECT_EQ(r.p().st.XmitSucceeded, 0);
+  EXPECT_FALSE(sent);
   ExpectCallLeftNothing();
 }
 
@@ -500,7 +499,7 @@ TEST_F(ModemCallTest, ASettingsFileTheSerialPortCannotUseEndsTheCallWithItsMessa
   EXPECT_EQ(row25, "The keys of [ports] are com1 and com2.");
   EXPECT_EQ(row12.find("F A T A L"), std::string::npos);
   EXPECT_EQ(r.fake.serial.opens, 1);
-  EXPECT_EQ(r.p().st.XmitSucceeded, 0);
+  EXPECT_FALSE(sent);
   ExpectCallLeftNothing();
 }
 
@@ -511,13 +510,14 @@ TEST_F(ModemCallTest, CustomerFileThatCannotBeWrittenEndsTheCallBeforeTheModem) 
   r.TypeDetails();
   r.keyboard.Type("k", [&] {
     if (!r.Shows(12, 1, "An unexpected   F A T A L   Error has occured.")) return false;
-    row13 = r.Row(13, 1, 44);
+    row13 = r.Row(13, 1, 61);
     return true;
   });
   Call();
-  EXPECT_EQ(row13, "Cannot write the customer file 12345678.9CL.");
+  // With the system's reason.
+  EXPECT_EQ(row13, "Cannot write the customer file 12345678.9CL: Is a directory. ");
   EXPECT_EQ(r.fake.serial.opens, 0);
-  EXPECT_EQ(r.p().st.XmitSucceeded, 0);
+  EXPECT_FALSE(sent);
   EXPECT_TRUE(std::filesystem::is_directory(r.folder.path() / CallRig::kCustomer));
   EXPECT_FALSE(r.p().st.TickArmed);
 }
@@ -543,7 +543,7 @@ TEST_F(ModemCallTest, SettingsProblemsAreToldBeforeAnythingIsAsked) {
       shown = rig.Row(24, 1, static_cast<int>(c.message.size()));
       return true;
     });
-    TransmitReturn(rig.p());
+    EXPECT_FALSE(TransmitReturn(rig.p(), CallRig::kXmit));
     EXPECT_EQ(shown, c.message);
     EXPECT_EQ(rig.fake.serial.opens, 0);
     EXPECT_EQ(rig.Row(23), std::string(80, ' '));  // no detail was asked

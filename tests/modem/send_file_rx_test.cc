@@ -12,15 +12,13 @@
 #include "modem/send_file.h"
 #include "platform/real_platform.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/transfer_doubles.h"
 #include "tools/vnthost/peer_process.h"
 
 namespace vantrel {
 namespace {
 
-class QuietKeyboard : public Keyboard {
- public:
-  Key Poll() override { return Key::None(); }
-};
+using testing::QuietKeyboard;
 
 class CountingSink : public TransferSink {
  public:

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -350,12 +352,19 @@ TEST_F(SendFileTest, EscapeCancelsWithCan) {
 }
 
 TEST_F(SendFileTest, MissingFileIsNotSentAsAnEmptyOne) {
-  Rig rig;
-  const TransferResult r = SendFile(folder.path() / "NOSUCH    XT", {rig.port, rig.clock, rig.keys, rig.sink});
-  EXPECT_EQ(r.end, TransferEnd::kFileUnreadable);
-  EXPECT_FALSE(r.Succeeded());
-  EXPECT_EQ(rig.port.written, "\x18");
-  EXPECT_EQ(rig.sink.shown.back(), kCancelledByUs);
+  // Nor what is no file: a FIFO nobody writes into (which must not keep the
+  // call waiting), a device that never ends.
+  ASSERT_EQ(::mkfifo((folder.path() / "FIFO").c_str(), 0600), 0);
+  for (const std::filesystem::path& file : {folder.path() / "NOSUCH    XT", folder.path() / "FIFO",
+                                            std::filesystem::path("/dev/zero")}) {
+    SCOPED_TRACE(file.string());
+    Rig rig;
+    const TransferResult r = SendFile(file, {rig.port, rig.clock, rig.keys, rig.sink});
+    EXPECT_EQ(r.end, TransferEnd::kFileUnreadable);
+    EXPECT_FALSE(r.Succeeded());
+    EXPECT_EQ(rig.port.written, "\x18");
+    EXPECT_EQ(rig.sink.shown.back(), kCancelledByUs);
+  }
 }
 
 TEST_F(SendFileTest, PortFailureEndsTheTransferAsFailed) {

@@ -27,11 +27,7 @@ class XmitSelectTest : public ::testing::Test {
     t.folder.Write(base + "XT", "xmit records");
     t.folder.Write(base + "RT", ReturnWithStamp(stamp));
   }
-  void Start(const std::string& action, int printing) {
-    t.p().st.ReturnCount = 1;
-    t.p().st.ActionWord = action;
-    t.p().st.PrintingFlag = printing;
-  }
+  void Start() { t.p().st.ReturnCount = 1; }
   std::string Row(int row, int from = 1, int to = 80) { return t.Row(row, from, to); }
   TestProgram t;
 };
@@ -53,7 +49,7 @@ TEST(XmitStatusTextTest, StampShowsAsDateOrReady) {
 TEST_F(XmitSelectTest, ListsEachFileWithItsStatusAndHelp) {
   AddPair("11111111.1", "010290");
   AddPair("22222222.2", "");
-  Start("Xmit", 0);
+  Start();
   t.keys().Then([&] {
     EXPECT_EQ(Row(5, 28, 59), "11111111.1XT Xmitted on 01/02/90");
     EXPECT_EQ(Row(6, 28, 54), "22222222.2XT Ready for Xmit");
@@ -67,28 +63,33 @@ TEST_F(XmitSelectTest, ListsEachFileWithItsStatusAndHelp) {
     EXPECT_EQ(Row(25, 1, 44), "Or Press ESCAPE to go back to previous menu.");
   });
   t.keys().Escape();
-  xmitrec(t.p());
+  EXPECT_EQ(xmitrec(t.p(), XmitPurpose::kTransmit), std::nullopt);
   EXPECT_EQ(t.p().st.XmitCount, 2);
-  EXPECT_EQ(t.p().st.EscapeFlag, 1);
-  EXPECT_EQ(t.p().st.Highlight, 8);
-  EXPECT_EQ(Row(6, 28, 44), "Your Choices Are:");  // back on the main menu
+}
+
+TEST_F(XmitSelectTest, HelpLineNamesThePurpose) {
+  AddPair("11111111.1", "");
+  Start();
+  t.keys().Then([&] {
+    EXPECT_EQ(Row(24, 1, 71),
+              "Use Cursor Keys to Highlight Return to print then Press Enter/Return.  ");
+  });
+  t.keys().Escape();
+  EXPECT_EQ(xmitrec(t.p(), XmitPurpose::kPrint), std::nullopt);
 }
 
 TEST_F(XmitSelectTest, SentFileIsRefusedForSendingButTakenForPrinting) {
   AddPair("11111111.1", "010290");
   AddPair("22222222.2", "");
-  for (int printing : {0, 1}) {
+  for (XmitPurpose purpose : {XmitPurpose::kTransmit, XmitPurpose::kPrint}) {
+    const bool printing = purpose == XmitPurpose::kPrint;
     SCOPED_TRACE(printing);
-    t.p().st.CurrentReturn.clear();
     t.fake.speaker.beeps = 0;
-    Start(printing ? "print" : "Xmit", printing);
+    Start();
     t.keys().Enter();
-    if (printing == 0) t.keys().Ext(80).Enter();  // the beep keeps the list: move on
-    xmitrec(t.p());
+    if (!printing) t.keys().Ext(80).Enter();  // the beep keeps the list: move on
+    EXPECT_EQ(xmitrec(t.p(), purpose), printing ? "11111111.1XT" : "22222222.2XT");
     EXPECT_EQ(t.fake.speaker.beeps, printing ? 0 : 1);
-    EXPECT_EQ(t.p().st.CurrentReturn, printing ? "11111111.1XT" : "22222222.2XT");
-    EXPECT_EQ(t.p().st.Highlight, printing ? 5 : 6);
-    EXPECT_EQ(t.p().st.EscapeFlag, 0);
     EXPECT_FALSE(t.p().channel.IsOpen());
   }
 }
@@ -110,7 +111,6 @@ TEST_F(XmitSelectTest, HighlightWrapsAndTheChosenRowComesBack) {
       run.folder.Write(base + "RT", ReturnWithStamp(""));
     }
     run.p().st.ReturnCount = 1;
-    run.p().st.ActionWord = "Xmit";
     for (auto m : c.moves) run.keys().Ext(m);
     run.keys().Then([&] {
       for (int r = 5; r < 5 + c.files; ++r)
@@ -118,29 +118,27 @@ TEST_F(XmitSelectTest, HighlightWrapsAndTheChosenRowComesBack) {
       EXPECT_EQ(run.Row(c.row, 41, 54), "Ready for Xmit");  // status left as written
     });
     run.keys().Enter();
-    xmitrec(run.p());
-    EXPECT_EQ(run.p().st.Highlight, c.row);
     std::string want = std::string(8, static_cast<char>('0' + c.row - 4)) + "." +
                        std::to_string(c.row - 4) + "XT";
-    EXPECT_EQ(run.p().st.CurrentReturn, want);
+    EXPECT_EQ(xmitrec(run.p(), XmitPurpose::kTransmit), want);
   }
 }
 
 TEST_F(XmitSelectTest, OnlyFiveFilesAreListed) {
   for (int k = 1; k <= 7; ++k) AddPair(std::string(8, static_cast<char>('0' + k)) + ".1", "");
-  Start("print", 1);
+  Start();
   t.keys().Then([&] {
     EXPECT_EQ(Row(9, 28, 39), "55555555.1XT");
     EXPECT_EQ(Row(10, 28, 39), std::string(12, ' '));
   });
   t.keys().Escape();
-  xmitrec(t.p());
+  xmitrec(t.p(), XmitPurpose::kPrint);
   EXPECT_EQ(t.p().st.XmitCount, 5);
 }
 
 TEST_F(XmitSelectTest, MissingReturnFileIsListedButNotSent) {
   t.folder.Write("33333333.3XT", "x");
-  Start("Xmit", 0);
+  Start();
   t.keys().Then([&] { EXPECT_EQ(Row(5, 28, 54), "33333333.3XT Ready for Xmit"); });
   t.keys().Enter().Then([&] {
     EXPECT_EQ(Row(24, 1, 60), "Cannot open the return file 33333333.3RT; it cannot be sent.");
@@ -150,29 +148,23 @@ TEST_F(XmitSelectTest, MissingReturnFileIsListedButNotSent) {
     EXPECT_EQ(Row(24, 1, 38), "Use Cursor Keys to Highlight Return to");
   });
   t.keys().Escape();
-  xmitrec(t.p());
-  EXPECT_EQ(t.p().st.EscapeFlag, 1);
-  EXPECT_TRUE(t.p().st.CurrentReturn.empty());
+  EXPECT_EQ(xmitrec(t.p(), XmitPurpose::kTransmit), std::nullopt);
 }
 
 TEST_F(XmitSelectTest, NoFileLeftSaysSoAndGoesBackToTheMenu) {
-  Start("Xmit", 0);
+  Start();
   t.p().st.XmitCount = 1;  // counted at start-up, removed since
   t.keys().Then([&] { EXPECT_EQ(Row(24, 1, 28), "No Transmission Files Found."); });
   t.keys().Type("k");
-  xmitrec(t.p());
+  EXPECT_EQ(xmitrec(t.p(), XmitPurpose::kTransmit), std::nullopt);
   EXPECT_EQ(t.p().st.XmitCount, 0);
-  EXPECT_EQ(t.p().st.EscapeFlag, 1);
-  EXPECT_EQ(Row(6, 28, 44), "Your Choices Are:");
 }
 
 TEST_F(XmitSelectTest, NoReturnsShowsNothingAndPicksNothing) {
   AddPair("11111111.1", "");
   t.p().st.ReturnCount = 0;
-  t.p().st.CurrentReturn = "99999999.9XT";  // left by an earlier action
-  xmitrec(t.p());
+  EXPECT_EQ(xmitrec(t.p(), XmitPurpose::kPrint), std::nullopt);
   EXPECT_EQ(t.p().st.XmitCount, 0);
-  EXPECT_EQ(t.p().st.EscapeFlag, 1);  // the caller must not use CurrentReturn
   EXPECT_EQ(t.fake.display.presents, 0);
 }
 
@@ -189,10 +181,9 @@ TEST_F(XmitSelectTest, StampIsWrittenAtBytes75To86) {
   EXPECT_FALSE(WriteXmitStamp(t.p(), "22222222.2XT", now));  // no return file
   // The list now shows it as sent.
   t.p().st.ReturnCount = 1;
-  t.p().st.ActionWord = "Xmit";
   t.keys().Then([&] { EXPECT_EQ(Row(5, 28, 59), "11111111.1XT Xmitted on 01/02/90"); });
   t.keys().Escape();
-  xmitrec(t.p());
+  xmitrec(t.p(), XmitPurpose::kTransmit);
 }
 
 }  // namespace

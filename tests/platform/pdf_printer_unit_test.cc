@@ -224,7 +224,9 @@ TEST(PdfPrinter, APowerCutAtAnyMomentLeavesTheWholePdfOrNothing) {
     if (cut == changes) files.Cut();
     files.PowerOn();
     const std::set<std::string> left = Names(out);
-    if (cut == changes) EXPECT_EQ(left.size(), 1u);
+    if (cut == changes) {
+      EXPECT_EQ(left.size(), 1u);
+    }
     EXPECT_LE(left.size(), 1u);
     for (const std::string& name : left) {
       EXPECT_EQ(name, "12345678.9-19900102-101500.pdf");

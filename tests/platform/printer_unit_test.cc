@@ -1,7 +1,9 @@
 // The printer's real back-ends: a file, a FIFO standing for a device, print
-// commands, and the lpt1 setting that chooses among them.
+// commands (also ones that take nothing or never end), and the lpt1 setting
+// that chooses among them.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -9,8 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <string>
 #include <thread>
 
+#include "platform/curses_terminal.h"
+#include "platform/keyboard.h"
 #include "platform/printer.h"
 
 namespace vantrel {
@@ -123,7 +129,9 @@ class PrinterFaults : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(PrinterFaults, MapOntoTheirErrorNumbers) {
   const FaultCase& c = GetParam();
   TempDir dir;
-  if (c.makeFifo) ASSERT_EQ(::mkfifo((dir.path / "lp0").c_str(), 0600), 0);
+  if (c.makeFifo) {
+    ASSERT_EQ(::mkfifo((dir.path / "lp0").c_str(), 0600), 0);
+  }
   std::string setting = c.setting;
   if (auto at = setting.find("$DIR"); at != std::string::npos) setting.replace(at, 4, dir.path.string());
   WriteText(dir.path / "VANTREL.INI", "[printer]\nlpt1 = " + setting + "\n");
@@ -143,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"CommandExitsNonZeroAfterReading", "|sh -c cat>/dev/null;false", false,
                   PrinterError::kIoError},
         FaultCase{"FullDisk", "/dev/full", false, PrinterError::kOutOfPaper}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Printer, ACommandGetsTheJobOnItsStandardInputWithoutAShell) {
   TempDir dir;
@@ -179,6 +187,93 @@ TEST(Printer, ASettingsFileItCannotUseIsToldAsSuchAndNothingIsPrinted) {
     EXPECT_FALSE(fs::exists(dir.path / "PRINTER.PRN"));
     EXPECT_FALSE(fs::exists(dir.path / "job.prn"));
   }
+}
+
+// A print command that never reads its job or never ends: a script that
+// notes its own pid and that of a child of its own, then waits for ever.
+struct StuckCommand {
+  explicit StuckCommand(const TempDir& dir, std::chrono::milliseconds timeout = std::chrono::milliseconds(300))
+      : dir_(dir) {
+    const fs::path script = dir.path / "stuck.sh";
+    WriteText(script, "#!/bin/sh\necho $$ > " + (dir.path / "pid").string() + "\nsleep 1000 &\necho $! > " +
+                          (dir.path / "childpid").string() + "\nwait\n");
+    fs::permissions(script, fs::perms::owner_all);
+    PrinterTarget t = ParsePrinterTarget("|" + script.string(), dir.path);
+    t.timeout = timeout;
+    printer = MakePrinter(t);
+  }
+  // Whether the script and its child have both ended (the child, no longer
+  // ours, may stay a moment as a zombie until it is reaped).
+  bool Gone() const {
+    for (const char* name : {"pid", "childpid"}) {
+      const int pid = std::atoi(Slurp(dir_.path / name).c_str());
+      const std::string stat = pid > 0 ? Slurp("/proc/" + std::to_string(pid) + "/stat") : "";
+      const std::size_t state = stat.rfind(')');
+      if (state != std::string::npos && stat.compare(state, 3, ") Z") != 0) return false;
+    }
+    return true;
+  }
+  // Waits until the script has noted both pids.
+  void WaitStarted() const {
+    for (int i = 0; i < 500 && Slurp(dir_.path / "childpid").empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const TempDir& dir_;
+  std::unique_ptr<Printer> printer;
+};
+
+// Held to the device time-out (made short here): a command that takes no
+// byte of the job for that long, or does not end once it has the whole job,
+// is off line, and is ended with whatever it started.
+TEST(Printer, ACommandThatTakesNothingOrNeverEndsIsOffLineAndEnded) {
+  struct Case {
+    const char* name;
+    std::size_t jobBytes;  // more than a pipe holds, or a few
+    bool writeFails;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"takes nothing", 4u << 20, true, "took nothing of the job for 300 ms, and was ended"},
+                        Case{"never ends", 10, false, "did not end within 300 ms of the job, and was ended"}}) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    StuckCommand command(dir);
+    Printer& printer = *command.printer;
+    ASSERT_EQ(printer.Open(), PrinterError::kNone);
+    command.WaitStarted();
+    const PrinterError write = printer.Write(std::string(c.jobBytes, 'x'));
+    const PrinterError close = printer.Close();
+    EXPECT_EQ(c.writeFails ? write : close, PrinterError::kDeviceTimeout);
+    EXPECT_EQ(c.writeFails ? close : write, PrinterError::kNone);
+    EXPECT_NE(printer.LastReason().find(c.reason), std::string::npos) << printer.LastReason();
+    EXPECT_TRUE(command.Gone());
+  }
+}
+
+// A terminate signal while the job waits on the command ends the wait at
+// once, ends the command, and reaches the program as a TerminateRequest.
+// In a child process, as the signal's note stays for the rest of its life.
+TEST(PrinterDeathTest, ATerminateSignalEndsAStuckCommandAndTheJob) {
+  TempDir dir;
+  EXPECT_EXIT(
+      {
+        InstallTerminateHandlers();
+        StuckCommand command(dir, std::chrono::hours(1));
+        if (command.printer->Open() != PrinterError::kNone) ::_exit(2);
+        command.WaitStarted();
+        std::thread signaller([] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(200));
+          ::kill(::getpid(), SIGTERM);
+        });
+        int code = 3;
+        try {
+          command.printer->Write(std::string(4u << 20, 'x'));
+        } catch (const TerminateRequest& t) {
+          code = t.signal == SIGTERM && command.Gone() ? 0 : 4;
+        }
+        signaller.join();
+        ::_exit(code);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -152,6 +152,43 @@ TEST(TerminalSize, SmallerThan80By25IsRefusedWithBothSizes) {
   }
 }
 
+// A terminal type the picture cannot be drawn on, because it knows no
+// cursor addressing, is refused with the words for an unknown one.
+TEST(TerminalSize, ATerminalTypeWithoutCursorAddressingIsRefusedAsAnUnknownOne) {
+  try {
+    PipeTerminal t(80, 25, "dumb");
+    ADD_FAILURE() << "accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot use the terminal type \"dumb\"");
+  }
+}
+
+// The notice of a window too small for the picture keeps the current size
+// readable however small the window: wrapped, then shorter, then the size
+// alone.
+TEST(TerminalSize, TheSizeNoticeIsFittedToTheWindow) {
+  struct Case {
+    int cols, rows;
+    bool lastCellWritable;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {79, 30, true, {"The window must be at least 80x25; it is 79x30."}},
+      {40, 10, true, {"The window must be at least 80x25; it is", "40x10."}},
+      {20, 3, true, {"The window must be", "at least 80x25; it", "is 20x3."}},
+      {12, 2, true, {"12x2, not", "80x25"}},
+      {5, 1, true, {"5x1"}},
+      {3, 1, true, {"3x1"}},
+      // The bottom-right cell of a terminal that would scroll stays empty.
+      {3, 1, false, {"3x"}},
+      {6, 2, false, {"6x2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cols) + "x" + std::to_string(c.rows));
+    EXPECT_EQ(SizeNoticeLines(c.cols, c.rows, c.lastCellWritable), c.lines);
+  }
+}
+
 TEST(TerminalPresent, SendsOnlyTheCellsThatChanged) {
   PipeTerminal t(80, 25);
   Screen s;
@@ -277,6 +314,8 @@ TEST(TerminalKeys, InputThatEndsStopsThePollingAsAHangUp) {
     signal = r.signal;
   }
   EXPECT_EQ(signal, SIGHUP);
+  // And the user is told why.
+  EXPECT_EQ(t->InputEndedReason(), "standard input is not a terminal, and it has ended");
 }
 
 // A picture with every colour pair, blinking text and line characters, so

@@ -426,6 +426,13 @@ TEST_F(TerminalInTmux, PictureComesBackWhenTheTerminalIsResized) {
   tmux.Keys({"x"});
   tmux.Do({"resize-window", "-t", "t", "-x", "79", "-y", "30"});
   ASSERT_TRUE(tmux.WaitForText("The window must be at least 80x25; it is 79x30."));
+  // Too narrow for the sentence on one line: it runs on to the next, so the
+  // size itself is still there to read.
+  tmux.Do({"resize-window", "-t", "t", "-x", "40", "-y", "10"});
+  ASSERT_TRUE(tmux.WaitUntil([&] {
+    const std::string text = tmux.Text();
+    return Line(text, 1) == "The window must be at least 80x25; it is" && Line(text, 2) == "40x10.";
+  })) << tmux.Text();
   tmux.Do({"resize-window", "-t", "t", "-x", "100", "-y", "30"});
   ASSERT_TRUE(tmux.WaitUntil([&] {
     const std::string text = tmux.Text();

@@ -67,6 +67,10 @@ TEST(ParseElementsTest, RecordsWithoutReadableElements) {
   EXPECT_EQ(t.count, 0);
   EXPECT_EQ(ParseElements("0043****[SCH A     01PG01 123456789][010]A[02", 35, t),
             ParseResult::kUnclosedTag);
+  // A "]" beyond the next "[" closes no tag: the record is read as the
+  // viewer reads it, not with a tag "[02[030]".
+  EXPECT_EQ(ParseElements("0043****[SCH A     01PG01 123456789][010]A[02[030]B", 35, t),
+            ParseResult::kUnclosedTag);
 }
 
 TEST(ParseElementsTest, FillsAtMost275Entries) {

@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "core/withholding.h"
 #include "tests/print/print_support.h"
 
 namespace vantrel::print {
@@ -155,13 +156,16 @@ TEST(SumWithholdingTest, AddsTheWithheldFieldOfEveryStatement) {
   struct Sum {
     const char* what;
     std::map<int, std::string> values;
-    std::int64_t total;
+    std::int32_t total;
   } cases[] = {
       {"none", {}, 0},
       {"first and last W-2, W-2G and W-2P", {{3009, "100"}, {3655, "20 "}, {3677, "3"}, {4286, "4"}, {4317, "5"}, {4524, "6"}}, 138},
       {"rounded after each addition", {{3009, "0.4"}, {3043, "0.4"}, {3077, "0.6"}}, 1},
       {"leading number only; text without one counts 0", {{3009, "12X"}, {3043, "ABC"}, {3077, "  7"}}, 19},
       {"fields beside the withholding are not added", {{3008, "999"}, {3010, "999"}, {3676, "999"}}, 0},
+      // The total is the checks' own 32-bit total: one that would leave the
+      // range stays at its limit, as the comparison with line 56 sees it.
+      {"beyond the 32-bit range", {{3009, "999999999999"}, {3043, "999999999999"}}, 2147483647},
   };
   for (const Sum& c : cases) {
     MapFields fields;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "tests/print/print_support.h"
 
 namespace vantrel::print {
@@ -185,20 +187,31 @@ TEST(PrintJobTest, BrokenFilesStopTheJobBeforeAnythingOfTheBrokenRecord) {
 }
 
 TEST(PrintJobTest, MissingFilesAndPrinterFaultsStopTheJob) {
-  PrintBench bench({});
-  const PrintSources missing{bench.table, bench.screens, bench.returnFields,
-                             bench.folder.path() / "NOSUCH.0XT", bench.folder.path() / "8453.dat"};
-  PrintOutcome outcome = RunPrintJob(missing, bench.printer, bench.progress);
-  ASSERT_TRUE(outcome.fault);
-  EXPECT_EQ(outcome.fault->number, 53);
-  EXPECT_EQ(outcome.fault->detail, "NOSUCH.0XT cannot be read: No such file or directory");
-  EXPECT_EQ(bench.printer.printed, "");
+  // A transmission file that is not there, or is no file at all (a FIFO
+  // nobody writes into, which must not keep the job waiting).
+  struct Case {
+    const char* name;
+    int number;
+    std::string detail;
+  };
+  for (const Case& c : {Case{"NOSUCH.0XT", 53, "NOSUCH.0XT cannot be read: No such file or directory"},
+                        Case{"FIFO.0XT", 75, "FIFO.0XT cannot be read: not a regular file"}}) {
+    PrintBench bench({});
+    ASSERT_EQ(::mkfifo((bench.folder.path() / "FIFO.0XT").c_str(), 0600), 0);
+    const PrintSources sources{bench.table, bench.screens, bench.returnFields, bench.folder.path() / c.name,
+                               bench.folder.path() / "8453.dat"};
+    PrintOutcome outcome = RunPrintJob(sources, bench.printer, bench.progress);
+    ASSERT_TRUE(outcome.fault) << c.name;
+    EXPECT_EQ(outcome.fault->number, c.number) << c.name;
+    EXPECT_EQ(outcome.fault->detail, c.detail) << c.name;
+    EXPECT_EQ(bench.printer.printed, "") << c.name;
+  }
 
   // The printer stops taking data in the middle of the second screen.
   PrintBench cut({});
   cut.printer.failWrite = PrinterError::kOutOfPaper;
   cut.printer.failAfterBytes = 3 + 3 + 1680 + 100;
-  outcome = cut.Print(RetPage1('0', "[060]A<B") + RetPage2('0', "") + Summary());
+  const PrintOutcome outcome = cut.Print(RetPage1('0', "[060]A<B") + RetPage2('0', "") + Summary());
   ASSERT_TRUE(outcome.fault);
   EXPECT_EQ(outcome.fault->number, 27);
   EXPECT_EQ(cut.printer.printed, BlankForm1040().substr(0, 3 + 3 + 1680 + 100));

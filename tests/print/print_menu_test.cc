@@ -37,7 +37,6 @@ TEST(PrintMenuTest, FourPrintsThePickedFileEvenWhenAlreadySentAndReturnsToTheMen
     EXPECT_EQ(t.fake.printer.jobs.size(), 1u);
     EXPECT_FALSE(t.fake.printer.open);
     EXPECT_FALSE(t.p().channel.IsOpen());
-    EXPECT_EQ(t.p().st.PrintingFlag, 0);
     EXPECT_EQ(t.Row(6, 28, 44), "Your Choices Are:");
   });
   t.keys().Type("6");

@@ -27,13 +27,12 @@ void WriteReturn(TestProgram& t) {
                                 print::testing::RetPage2('0', "[1130]5000") +
                                 print::testing::Page("SCH", "A     ", "01", "01", "[010]100") +
                                 print::testing::Summary());
-  t.p().st.CurrentReturn = kXmitName;
 }
 
 TEST(PrintReturnTest, PrintsTheChosenReturnAndShowsItsProgress) {
   TestProgram t;
   WriteReturn(t);
-  PrintReturn(t.p());
+  PrintReturn(t.p(), kXmitName);
   const FakePrinter& printer = t.fake.printer;
   ASSERT_EQ(printer.jobs.size(), 1u);
   EXPECT_FALSE(printer.open);
@@ -82,7 +81,7 @@ TEST(PrintReturnTest, EachPrinterErrorShowsItsMessageAndWaitsForAKey) {
       EXPECT_EQ(t.fake.speaker.beeps, 1);
     });
     t.keys().Type("x");
-    PrintReturn(t.p());
+    PrintReturn(t.p(), kXmitName);
     EXPECT_EQ(t.keys().discarded, 1) << c.message;
     EXPECT_TRUE(waited) << c.message;
     EXPECT_TRUE(t.keys().Done()) << c.message;
@@ -108,7 +107,7 @@ TEST(PrintReturnTest, AKeyPressedAsThePrinterErrorShowsDismissesIt) {
       t.keys().Ahead("x");
     }
   };
-  PrintReturn(t.p());
+  PrintReturn(t.p(), kXmitName);
   EXPECT_TRUE(shown);
   EXPECT_EQ(t.keys().discarded, 1);
   EXPECT_TRUE(t.keys().Done());
@@ -141,7 +140,7 @@ TEST(PrintReturnTest, FaultsWithoutAMessageOfTheirOwnShowTheUnexpectedOneAndWhat
       EXPECT_EQ(t.Row(13), c.detail + std::string(80 - c.detail.size(), ' '));
     });
     t.keys().Type(" ");
-    PrintReturn(t.p());
+    PrintReturn(t.p(), kXmitName);
     EXPECT_TRUE(t.keys().Done()) << c.detail;
     EXPECT_EQ(t.fake.printer.printed, "") << c.detail;
   }
@@ -164,10 +163,9 @@ TEST(PrintReturnTest, APrintCommandThatFailsIsAMalfunction) {
             t.folder.path());
   p.fieldParams.Open(t.folder.path() / "FORM.DAT");
   p.screens.Open(t.folder.path() / "SCREENS.DAT", 1);
-  p.st.CurrentReturn = kXmitName;
   t.keys().Then([&] { EXPECT_EQ(t.Row(23, 1, 36), "Printer has malfunctioned. Error #57"); });
   t.keys().Type(" ");
-  PrintReturn(p);
+  PrintReturn(p, kXmitName);
   EXPECT_TRUE(t.keys().Done());
 }
 

@@ -1,11 +1,14 @@
 // Running programs from tests.  See run_tool.h.
 #include "tests/support/run_tool.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <thread>
 
 #include "platform/read_file.h"
 #include "tests/support/fixtures.h"
@@ -38,6 +41,22 @@ Ran RunIn(const std::filesystem::path& dir, const std::string& command) {
 
 Ran RunTool(const std::filesystem::path& dir, const std::string& tool, const std::string& args) {
   return RunIn(dir, Quote(std::string(VANTREL_TEST_TOOLS_DIR) + "/" + tool) + " " + args);
+}
+
+int EndChild(pid_t pid, std::chrono::milliseconds grace) {
+  int status = 0;
+  ::kill(pid, SIGTERM);
+  const auto end = std::chrono::steady_clock::now() + grace;
+  for (;;) {
+    const pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid || (r < 0 && errno != EINTR)) return status;
+    if (std::chrono::steady_clock::now() >= end) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(pid, SIGKILL);
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
 }
 
 const FieldParamFile& RealFieldTable() {

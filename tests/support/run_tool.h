@@ -2,6 +2,9 @@
 // test: the exit status and what they wrote on standard output and error.
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -23,6 +26,11 @@ Ran RunIn(const std::filesystem::path& dir, const std::string& command);
 
 // Runs the built tool `tool` ("vntcheck", "vntxmit", ...) with `args` in `dir`.
 Ran RunTool(const std::filesystem::path& dir, const std::string& tool, const std::string& args);
+
+// Ends a child process the test started: SIGTERM, then SIGKILL when it has
+// not ended within `grace`; reaps it either way, so nothing outlives the test.
+// Returns its wait status.
+int EndChild(pid_t pid, std::chrono::milliseconds grace = std::chrono::seconds(20));
 
 // The build's FORM.DAT, opened once.
 const FieldParamFile& RealFieldTable();

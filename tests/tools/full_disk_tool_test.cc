@@ -13,6 +13,7 @@
 #include "checks/error_file.h"
 #include "core/field_params.h"
 #include "core/return_fields.h"
+#include "platform/folder_lock.h"
 #include "platform/read_file.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/full_disk.h"
@@ -51,10 +52,13 @@ TEST(FullDiskTool, ATransmissionFileBuildReportsTheDiskAndKeepsTheOldFile) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
   EXPECT_EQ(ReadWholeFile(disk.path() / "12345678.9XT").value_or(""), old);
-  // Nothing of the failed build is left lying about.
+  // Nothing of the failed build is left lying about (the folder's lock file
+  // is the folder's).
   for (const auto& e : fs::directory_iterator(disk.path())) {
     const std::string name = e.path().filename().string();
-    EXPECT_TRUE(name == ".filler" || name == "12345678.9RT" || name == "12345678.9XT") << name;
+    EXPECT_TRUE(name == ".filler" || name == "12345678.9RT" || name == "12345678.9XT" ||
+                name == kFolderLockName)
+        << name;
   }
 }
 

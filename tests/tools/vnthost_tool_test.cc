@@ -20,9 +20,14 @@
 #include "modem/send_file.h"
 #include "platform/real_platform.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/transfer_doubles.h"
 
 namespace vantrel {
 namespace {
+
+using testing::QuietKeyboard;
+using testing::NoSink;
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
@@ -53,10 +58,7 @@ class HostProcess {
     path_ = ReadLine(10000);
   }
   ~HostProcess() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
+    if (pid_ > 0) testing::EndChild(pid_);
     close(out_);
   }
   // The line's end for the program to open.
@@ -82,8 +84,8 @@ class HostProcess {
     }
     if (ended == 0) {
       ADD_FAILURE() << "the simulator did not end after the call";
-      kill(pid_, SIGTERM);
-      ended = waitpid(pid_, &status, 0);
+      status = testing::EndChild(pid_);
+      ended = pid_;
     }
     if (ended == pid_) {
       pid_ = -1;
@@ -117,16 +119,6 @@ class HostProcess {
   pid_t pid_ = -1;
   int out_ = -1;
   std::string path_;
-};
-
-class QuietKeyboard : public Keyboard {
- public:
-  Key Poll() override { return Key::None(); }
-};
-
-class NoSink : public TransferSink {
- public:
-  void Show(TransferPlace, std::string_view, int) override {}
 };
 
 // The program's side of the line: the real serial port on the simulator's

@@ -35,6 +35,17 @@ class MenuTest : public ::testing::Test {
   int Fg(int row, int col) { return t.screen().At(row, col).fg; }
   int Bg(int row, int col) { return t.screen().At(row, col).bg; }
   bool Exists(const std::string& name) { return std::filesystem::exists(t.folder.path() / name); }
+  // The one row of rows `first` to `last` whose entry at `col` is
+  // highlighted; 0 for none or more than one.
+  int HighlightedLine(int first = kMenuFirstRow, int last = kMenuLastRow, int col = kMenuCol) {
+    int found = 0;
+    for (int row = first; row <= last; ++row) {
+      if (Bg(row, col) != 3) continue;
+      if (found != 0) return 0;
+      found = row;
+    }
+    return found;
+  }
 
   TestProgram t;
   std::vector<std::string> messages;
@@ -96,13 +107,10 @@ struct LineCase {
 class MenuLinesTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(MenuLinesTest, FirstTwoLinesFollowSpaceAndCount) {
-  TestProgram t;
-  t.p().st.FreeBytes = GetParam().free;
-  t.p().st.ReturnCount = GetParam().returns;
-  ComputeMenuLines(t.p());
-  EXPECT_EQ(t.p().st.MenuItem[1], GetParam().line1);
-  EXPECT_EQ(t.p().st.MenuItem[2], GetParam().line2);
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(t.p().st.MenuItem[k].size(), 32u);
+  const MenuLines MenuItem = ComputeMenuLines(GetParam().free, GetParam().returns);
+  EXPECT_EQ(MenuItem[1], GetParam().line1);
+  EXPECT_EQ(MenuItem[2], GetParam().line2);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(MenuItem[k].size(), 32u);
 }
 
 const char* kEdit = "2) Edit an Existing Return      ";
@@ -120,16 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuTest, UpAndDownWrapBetweenTheFirstAndLastLine) {
   AddKeys(t.keys(), t.screen(), "tc");
-  t.keys().Ext(scan::kUp).Then([&] {
-    EXPECT_EQ(t.p().st.Highlight, 13);
-    EXPECT_EQ(Bg(13, 28), 3);
-    EXPECT_EQ(Bg(8, 28), 0);
-  });
-  t.keys().Ext(scan::kDown).Then([&] { EXPECT_EQ(t.p().st.Highlight, 8); });
-  t.keys().Ext(scan::kDown).Ext(scan::kDown).Then([&] {
-    EXPECT_EQ(t.p().st.Highlight, 10);
-    EXPECT_EQ(Bg(10, 28), 3);
-  });
+  t.keys().Ext(scan::kUp).Then([&] { EXPECT_EQ(HighlightedLine(), 13); });
+  t.keys().Ext(scan::kDown).Then([&] { EXPECT_EQ(HighlightedLine(), 8); });
+  t.keys().Ext(scan::kDown).Ext(scan::kDown).Then([&] { EXPECT_EQ(HighlightedLine(), 10); });
   // Back to row 13 the other way round; Enter there is "6" and quits.
   t.keys().Ext(scan::kUp).Ext(scan::kUp).Ext(scan::kUp).Enter();
   Startup(t.p());
@@ -248,7 +249,7 @@ TEST_F(MenuTest, EditRecPicksAReturnAndEscapeGoesBack) {
     EXPECT_EQ(t.Row(25, 1, 44), "Or Press ESCAPE to go back to previous menu.");
   });
   // With one return, Up and Down keep the highlight on row 5.
-  t.keys().Ext(scan::kUp).Ext(scan::kDown).Then([&] { EXPECT_EQ(t.p().st.Highlight, 5); });
+  t.keys().Ext(scan::kUp).Ext(scan::kDown).Then([&] { EXPECT_EQ(HighlightedLine(5, 9, 34), 5); });
   t.keys().Enter().Then([&] { EXPECT_EQ(t.Row(21, 22, 50), "Current Editing: 11111111.1RT"); });
   t.keys().Escape();
   // Escape at the list goes back to the menu without opening anything.
@@ -263,12 +264,8 @@ TEST_F(MenuTest, EditRecWrapsOverSeveralReturns) {
   for (const char* n : {"11111111.1RT", "22222222.2RT", "33333333.3RT"})
     t.folder.Write(n, std::string(66975, ' '));
   AddKeys(t.keys(), t.screen(), "tc2");
-  t.keys().Ext(scan::kUp).Then([&] {
-    EXPECT_EQ(t.p().st.Highlight, 7);
-    EXPECT_EQ(Bg(7, 34), 3);
-    EXPECT_EQ(Bg(5, 34), 0);
-  });
-  t.keys().Ext(scan::kDown).Then([&] { EXPECT_EQ(t.p().st.Highlight, 5); });
+  t.keys().Ext(scan::kUp).Then([&] { EXPECT_EQ(HighlightedLine(5, 9, 34), 7); });
+  t.keys().Ext(scan::kDown).Then([&] { EXPECT_EQ(HighlightedLine(5, 9, 34), 5); });
   t.keys().Ext(scan::kDown).Enter().Then([&] {
     EXPECT_EQ(t.Row(21, 22, 50), "Current Editing: 22222222.2RT");
   });
@@ -289,6 +286,63 @@ TEST_F(MenuTest, ValidateAsksTheFormTypeAndEscapeGoesBack) {
   t.keys().Type("x").Escape().Then([&] { EXPECT_EQ(t.Row(14, 28, 50), std::string(23, ' ')); });
   t.keys().Type("6");
   Startup(t.p());
+}
+
+// Every action hands control back to the menu: one that left another screen
+// behind gets the menu drawn anew with line 1 highlighted; one that only
+// beeped or blanked its prompt leaves the menu, and its highlight, as it was.
+struct FlowCase {
+  const char* id;
+  const char* script;  // from the menu with line 3 highlighted, back on the menu
+  bool redrawn;
+};
+
+class MenuFlowTest : public ::testing::TestWithParam<FlowCase> {};
+
+TEST_P(MenuFlowTest, TheMenuComesBackAfterEveryAction) {
+  TestProgram t;
+  testing::CopyDataSet(t.folder.path());
+  t.folder.Write("11111111.1RT", std::string(66975, ' '));
+  t.folder.Write("11111111.1XT", "x");
+  AddKeys(t.keys(), t.screen(), std::string("tc<Down><Down>") + GetParam().script);
+  t.keys().Then([&] {
+    EXPECT_EQ(t.Row(6, 28, 44), "Your Choices Are:");
+    EXPECT_EQ(t.Row(8, 28, 59), "1) Add Return #: 2              ");
+    for (int row = kMenuFirstRow; row <= kMenuLastRow; ++row)
+      EXPECT_EQ(t.screen().At(row, kMenuCol).bg == 3, row == (GetParam().redrawn ? 8 : 10)) << row;
+  });
+  t.keys().Type("6");
+  Startup(t.p());
+  EXPECT_TRUE(t.keys().Done());
+  EXPECT_FALSE(t.p().channel.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, MenuFlowTest,
+    ::testing::Values(FlowCase{"add_escape_at_the_ssn", "112<Esc>", false},
+                      FlowCase{"add_existing_answered_no", "1111111111<Enter>N<Enter>", false},
+                      FlowCase{"edit_escape_at_the_list", "2<Esc>", true},
+                      FlowCase{"edit_escape_from_the_grid", "2<Enter><Esc>", true},
+                      FlowCase{"validate_escape_at_the_form_type", "3<Esc>", true},
+                      FlowCase{"validate_escape_at_the_list", "30<Esc>", true},
+                      FlowCase{"validate_report_on_the_screen", "30<Enter>S ", true},
+                      FlowCase{"validate_report_escaped", "30<Enter><Esc>", true},
+                      FlowCase{"print_escape_at_the_list", "4<Esc>", true},
+                      FlowCase{"transmit_escape_at_the_list", "5<Esc>", true}),
+    [](const auto& tc) { return std::string(tc.param.id); });
+
+TEST_F(MenuTest, EscapeOnTheOfferedYesEditsTheReturnWholly) {
+  // The answer is the "Y" standing when the question is left with Escape: the
+  // return is edited, and its forms take every field typed, not just one.
+  t.folder.Write("12345678.9RT", std::string(66975, ' '));
+  FormDatBuilder b;
+  for (int k = 0; k < 7; ++k) b.Header();
+  for (int f = 8; f <= 10; ++f) b.Field("F1040S1", "[010]", 3 + f, 5, "ANN", 4);
+  t.folder.Write("FORM.DAT", b.Bytes());
+  Run("1123456789<Enter><Esc><Enter>ab<Enter>cd<Enter>ef<Esc><Esc>6");
+  EXPECT_TRUE(t.keys().Done());
+  const std::string bytes = t.folder.Read("12345678.9RT");
+  EXPECT_EQ(bytes.substr(86, 12), "AB  CD  EF  ");
 }
 
 }  // namespace

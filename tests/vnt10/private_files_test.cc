@@ -22,7 +22,6 @@ TEST(PrivateFiles, EveryFileOfReturnDataIsItsOwnersAloneEvenUnderUmask000) {
   testing::TestProgram t;
   t.UseRealData();
   Program& p = t.p();
-  p.st.CurrentReturn = "12345678.9RT";
   const mode_t old = ::umask(0);
   CustomerFile customer;
   struct Case {

@@ -62,7 +62,6 @@ struct Bench {
     FakePlatform& f = t.fake;
     program = std::make_unique<Program>(
         Platform{f.screen, f.display, f.keyboard, f.clock, f.speaker, f.shell, lpt1, f.serial}, t.folder.path());
-    program->st.CurrentReturn = "12345678.9XT";
   }
   void ExpectNothingPrinted() const {
     EXPECT_FALSE(fs::exists(t.folder.path() / "x.prn"));
@@ -83,7 +82,7 @@ TEST(SettingsMessages, ThePrintJobTellsTheFileAndLine) {
       EXPECT_EQ(b.t.Row(25), Padded(Row25(bad)));
     });
     b.t.keys().Type(" ");
-    PrintReturn(*b.program);
+    PrintReturn(*b.program, "12345678.9XT");
     EXPECT_TRUE(b.t.keys().Done());
     b.ExpectNothingPrinted();
   }
@@ -93,14 +92,13 @@ TEST(SettingsMessages, TheErrorReportOnThePrinterTellsTheFileAndLine) {
   for (const BadFile& bad : kBadFiles) {
     SCOPED_TRACE(bad.name);
     Bench b(bad);
-    b.program->st.CurrentReturn = "12345678.9RT";
     b.t.keys().Type("P").Then([&] {
       EXPECT_EQ(b.t.Row(23), Padded(Row23(bad)));
       EXPECT_EQ(b.t.Row(24, 1, 30), "The errors stay in 12345678.9E");
       EXPECT_EQ(b.t.Row(25), Padded(Row25(bad)));
     });
     b.t.keys().Type(" ");
-    ErrorReport(*b.program, {"Missing Refund/Overpaid Amount"});
+    ErrorReport(*b.program, "12345678.9RT", {"Missing Refund/Overpaid Amount"});
     EXPECT_TRUE(b.t.keys().Done());
     b.ExpectNothingPrinted();
   }
@@ -119,10 +117,9 @@ TEST(SettingsMessages, TheCallTellsTheFileAndLineBeforeAnythingIsAsked) {
       EXPECT_EQ(b.t.Row(25, 1, 25), "Touch Any Key to Continue");
     });
     b.t.keys().Type(" ");
-    TransmitReturn(*b.program);
+    EXPECT_FALSE(TransmitReturn(*b.program, "12345678.9XT"));
     EXPECT_TRUE(b.t.keys().Done());
     EXPECT_EQ(b.t.fake.serial.opens, 0);
-    EXPECT_EQ(b.program->st.XmitSucceeded, 0);
   }
 }
 

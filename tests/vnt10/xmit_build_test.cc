@@ -10,6 +10,7 @@
 #include "core/program.h"
 #include "core/return_fields.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/return_cases.h"
 #include "vnt10/main_menu.h"
 
 namespace vantrel {
@@ -17,23 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A Form 1040 return that passes every check.
-const std::vector<std::pair<int, std::string>> kClean1040 = {
-    {8, "JOHN & MARY"}, {9, "PUBLIC"}, {11, "123456789"}, {13, "987654321"},
-    {14, "12 MAIN STREET"}, {16, "ALBANY"}, {17, "NY"}, {18, "12208"},
-    {20, "X"}, {23, "X"}, {27, "2"}, {28, "X"}, {29, "X"}, {30, "2"},
-    {31, "JANE<PUBLIC"}, {33, "123456780"}, {34, "DAUGHTER"}, {35, "12"},
-    {61, "01"}, {65, "03"},
-    {89, "30000"}, {134, "4000"}, {136, "4200"}, {145, "200"}, {146, "200"},
-    {2993, "ACME WIDGET CO"}, {2997, "ALBANY NY 12208"}, {3009, "4200"},
-};
-
 class XmitBuildMenu : public ::testing::Test {
  protected:
   void SetUp() override {
     t.UseRealData();
     ReturnImage image(t.p().fieldParams);
-    for (const auto& [n, text] : kClean1040) image.Write(n, text);
+    for (const auto& [n, text] : testing::CleanForm1040()) image.Write(n, text);
     std::string reason;
     ASSERT_TRUE(image.SaveFile(t.folder.path() / "12345678.9RT", &reason)) << reason;
     ListReturns(t.p());

@@ -186,7 +186,7 @@ TEST(BuildXmitFile, SummaryCarriesThePageTwoBoxAndTheDirectDepositTexts) {
   };
   for (const Case& c : cases) {
     XmitFixture r(c.values);
-    r.Set(TransmissionReturnFields(c.formType).ssn, "123456789");
+    r.Set(KeyFieldsOf(c.formType).primarySsn, "123456789");
     EXPECT_EQ(r.Records(c.formType).back(), Summary(3, 0, 0, 0, 0, 0, c.flags, c.deposit)) << c.what;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "core/field_params.h"
 #include "core/return_fields.h"
+#include "forms/xmit_record.h"
 #include "tests/support/fixtures.h"
 #include "xmitfile/answer_rules.h"
 #include "xmitfile/item_list.h"
@@ -135,7 +136,7 @@ TEST(ItemList, TagNumbersAreReadFromTheTagsCharactersTwoToFive) {
   for (Case c : {Case{"[060] ", 60}, Case{"[1030]", 1030}, Case{"[999] ", 999}, Case{"[0000]", 0},
                  Case{"[ 05] ", 5}, Case{"      ", 0}, Case{"[060 ", 60}, Case{"[1 2] ", 12},
                  Case{"[-05] ", -5}, Case{"[12x4]", 12}, Case{"[", 0}}) {
-    EXPECT_EQ(XmitTagNumber(c.tag), c.number) << c.tag;
+    EXPECT_EQ(TagNumber(c.tag), c.number) << c.tag;
   }
   EXPECT_EQ(XmitTagText("[060] "), "[060]");
 }

@@ -32,8 +32,7 @@ TEST(XmitFileWrite, TheMenuBuildWritesBesideTheReturnAndLeavesTheReturnAsItWas) 
   testing::TestProgram t;
   t.UseRealData();
   Program& p = t.p();
-  p.st.CurrentReturn = "12345678.9RT";
-  ASSERT_TRUE(CreateReturn(p, p.st.CurrentReturn));
+  ASSERT_TRUE(CreateReturn(p, "12345678.9RT"));
   WriteField(p, 11, "123456789");
   WriteField(p, 9, "SMITH");
   WriteField(p, 4534, "250");
@@ -75,10 +74,9 @@ TEST(XmitFileWrite, EachProgressTextReachesTheTerminalAndCoversTheOneBefore) {
                      fake.printer, fake.serial},
             folder.path());
   p.fieldParams.Open(testing::RealDataDir() / "FORM.DAT");
-  p.st.CurrentReturn = "12345678.9RT";
-  ASSERT_TRUE(CreateReturn(p, p.st.CurrentReturn));
+  ASSERT_TRUE(CreateReturn(p, "12345678.9RT"));
   // The builder takes a return that names its taxpayer.
-  ASSERT_TRUE(WriteField(p, TransmissionReturnFields(0).ssn, "123456789"));
+  ASSERT_TRUE(WriteField(p, KeyFieldsOf(0).primarySsn, "123456789"));
   // A longer text on the row before: the first progress text must cover it.
   PrintAt(p, 23, 1, std::string(80, '*'));
   std::vector<std::string> shown;
@@ -103,9 +101,8 @@ TEST(XmitFileWrite, FormTypes1And2AreShownInThePlainColour) {
     testing::TestProgram t;
     t.UseRealData();
     Program& p = t.p();
-    p.st.CurrentReturn = "12345678.9RT";
-    ASSERT_TRUE(CreateReturn(p, p.st.CurrentReturn));
-    ASSERT_TRUE(WriteField(p, TransmissionReturnFields(type).ssn, "123456789"));
+    ASSERT_TRUE(CreateReturn(p, "12345678.9RT"));
+    ASSERT_TRUE(WriteField(p, KeyFieldsOf(type).primarySsn, "123456789"));
     Colour(p, 14, 1);
     std::string reason;
     ASSERT_TRUE(BuildXmitFile(p, type, &reason)) << reason;

@@ -5,7 +5,8 @@
 // DIR.  Each message of the error list goes to standard output on a line of
 // its own, in order and exactly as stored; nothing else does.  Like the
 // menu's run it writes the left-justified street and city back into the
-// return; it writes no error file.
+// return, holding the folder's lock as VNT10 does (it refuses while a VNT10
+// works in that folder); it writes no error file.
 //
 // Exit status: 0 no error found, 1 errors found, 2 the files cannot be used
 // (with a message on standard error).
@@ -20,6 +21,7 @@
 #include "core/field_params.h"
 #include "core/return_file.h"
 #include "core/startup_fault.h"
+#include "platform/folder_lock.h"
 #include "tools/file_kind.h"
 #include "tools/tool_options.h"
 
@@ -73,8 +75,8 @@ int main(int argc, char** argv) {
   if (!fs::is_regular_file(returnPath, ec))
     return Fail("cannot use the return file " + returnFile + ": " +
                 (ec ? ec.message() : fs::exists(returnPath) ? "not a regular file" : "No such file or directory"));
-  const fs::path data = haveData ? fs::path(dataDir) : returnPath.parent_path().empty() ? fs::path(".")
-                                                                                         : returnPath.parent_path();
+  const fs::path folder = returnPath.parent_path().empty() ? fs::path(".") : returnPath.parent_path();
+  const fs::path data = haveData ? fs::path(dataDir) : folder;
 
   vantrel::FieldParamFile table;
   try {
@@ -85,6 +87,13 @@ int main(int argc, char** argv) {
 
   if (vantrel::tools::KindOfFile(returnPath) == vantrel::tools::FileKind::kTransmission)
     return Fail(vantrel::tools::TransmissionFileGivenMessage(returnPath, "check"));
+
+  // The street and city are written back: not under a VNT10 working in the
+  // same folder, and no VNT10 starts there meanwhile.
+  const vantrel::FolderLock lock(folder);
+  if (lock.HeldByAnother())
+    return Fail("cannot write into the folder " + folder.string() + ": " + std::string(vantrel::kFolderInUse));
+
   vantrel::ReturnChannel channel;
   if (!channel.Open(returnPath))
     return Fail("cannot open the return file " + returnFile + ": " + channel.FailReason());

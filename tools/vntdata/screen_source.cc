@@ -82,10 +82,10 @@ bool ParseFieldLine(const std::string& line, SourceField& f, int& atRow, int& at
   atRow = atCol = 0;
   if (line.compare(i, 3, "at=") == 0) {
     std::size_t end = line.find(' ', i);
-    std::string spec = line.substr(i + 3, end == std::string::npos ? std::string::npos : end - i - 3);
+    const std::string place = line.substr(i + 3, end == std::string::npos ? std::string::npos : end - i - 3);
     int r = 0, c = 0;
     char comma = 0;
-    std::istringstream in(spec);
+    std::istringstream in(place);  // "ROW,COLUMN"
     if (!(in >> r >> comma >> c) || comma != ',') {
       error = "at= must read at=ROW,COLUMN";
       return false;

@@ -1,13 +1,11 @@
 // A printer job written as a PDF file.  See pdf_job.h.
 #include "tools/vntpdf/pdf_job.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/job_pdf.h"
 #include "platform/output_file.h"
+#include "platform/read_file.h"
 
 namespace vantrel {
 
@@ -44,21 +42,13 @@ std::optional<std::string> OutputReplacesInput(const std::filesystem::path& jobF
 }
 
 bool ReadJobFile(const std::filesystem::path& jobFile, std::string& job, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(jobFile, ec)) {
-    error = jobFile.string() + ": " + std::strerror(EISDIR);
+  std::string reason;
+  std::optional<std::string> bytes = ReadWholeFile(jobFile, &reason, kJobFileBound);
+  if (!bytes) {
+    error = jobFile.string() + ": " + reason;
     return false;
   }
-  std::ifstream in(jobFile, std::ios::binary);
-  if (!in) {
-    error = jobFile.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  job.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = jobFile.string() + ": cannot be read";
-    return false;
-  }
+  job = std::move(*bytes);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // vntpdf and vntprint --pdf write their PDFs with this.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,7 +27,14 @@ PdfResult WriteJobPdf(std::string_view job, const std::filesystem::path& out);
 std::optional<std::string> OutputReplacesInput(const std::filesystem::path& jobFile,
                                                const std::filesystem::path& out);
 
-// Reads a whole job file: the bytes, or an error for the user in `error`.
+// The largest job file read: a return's job is some 30 kB and the guide's
+// about 60 kB, so even a file printer that kept hundreds of jobs stays well
+// under it.
+inline constexpr std::uintmax_t kJobFileBound = std::uintmax_t{16} << 20;
+
+// Reads a whole job file, a regular file of at most kJobFileBound bytes: the
+// bytes, or an error for the user in `error` ("job.prn: not a regular
+// file").
 bool ReadJobFile(const std::filesystem::path& jobFile, std::string& job, std::string& error);
 
 // Reads the job file and writes the PDF.

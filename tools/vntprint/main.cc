@@ -4,7 +4,8 @@
 //   vntprint XTFILE [-o OUT] [--data DIR] [--pdf OUT.pdf]
 //
 // XTFILE is a transmission file; the return file beside it (the same name
-// with "RT" in place of "XT") gives Form 8453 its values.  FORM.DAT,
+// with "RT" in place of "XT") gives Form 8453 its values; one the menu would
+// not print (missing, of the wrong size) is refused with the menu's message.  FORM.DAT,
 // SCREENS.DAT and 8453.dat come from the transmission file's folder, or from
 // DIR.  The job goes to LPT1 as VANTREL.INI of the transmission file's
 // folder configures it, or, with -o, to the file OUT (made anew, readable by
@@ -27,13 +28,14 @@
 #include "core/return_file.h"
 #include "core/screen_library.h"
 #include "core/startup_fault.h"
+#include "forms/page_table.h"
+#include "forms/xmit_record.h"
 #include "platform/output_file.h"
 #include "platform/printer.h"
+#include "platform/read_file.h"
 #include "print/form_8453.h"
 #include "print/print_job.h"
 #include "print/print_return.h"
-#include "forms/xmit_record.h"
-#include "platform/read_file.h"
 #include "tools/file_kind.h"
 #include "tools/tool_options.h"
 #include "tools/vntpdf/pdf_job.h"
@@ -127,6 +129,14 @@ fs::path FolderOf(const fs::path& file) {
   return file.parent_path().empty() ? fs::path(".") : file.parent_path();
 }
 
+// The menu's message of a fault, and under it, on a line of its own, what
+// went wrong; a settings file that cannot be used is told by its own message.
+void ReportFault(const print::PrintFault& fault) {
+  if (!print::IsSettingsFault(fault))
+    std::fprintf(stderr, "vntprint: %s\n", print::PrintErrorMessage(fault.number).text.c_str());
+  if (!fault.detail.empty()) std::fprintf(stderr, "vntprint: %s\n", fault.detail.c_str());
+}
+
 // The job file of -o, whole or not at all (platform/output_file.h).
 bool WriteFile(const fs::path& path, const std::string& bytes, std::string& reason) {
   OutputFile out;
@@ -152,7 +162,10 @@ int main(int argc, char** argv) {
   // any printing: a return file above all, which is printed through its
   // transmission file.
   if (tools::KindOfFile(xmitPath) == tools::FileKind::kReturn) return Fail(tools::ReturnFileGivenMessage(xmitPath));
-  if (std::string reason; const std::optional<std::string> bytes = ReadWholeFile(xmitPath, &reason)) {
+  // (A file too large for a transmission file is left to the print job,
+  // which refuses it with its message.)
+  if (std::string reason;
+      const std::optional<std::string> bytes = ReadWholeFile(xmitPath, &reason, TransmissionFileBound())) {
     const XmitFile split = SplitXmitFile(*bytes);
     if (split.records.empty() && !split.ok)
       return Fail(a.xmit + " is not a transmission file: " + split.fault);
@@ -169,10 +182,14 @@ int main(int argc, char** argv) {
     return Fail(std::string(fault.what()) + " (in the folder " + data.string() + ")");
   }
   const fs::path returnPath = folder / RelatedName(xmitPath.filename().string(), "RT");
+  // Opened as the menu opens it, and refused as the menu refuses it (a
+  // return of the wrong size, missing, unreadable), with its message.
   ReturnImage image(table);
   std::string reason;
-  if (!image.LoadFile(returnPath, &reason))
-    return Fail("cannot read the return file " + returnPath.string() + ": " + reason);
+  if (!image.LoadReturn(returnPath, &reason)) {
+    ReportFault(print::ReturnOpenFault(returnPath, reason));
+    return kCannotUse;
+  }
 
   // An output named like an input would replace the return or its
   // transmission file with the printout.
@@ -201,12 +218,7 @@ int main(int argc, char** argv) {
     if (!pdf.ok) return Fail("cannot write the PDF " + a.pdf + ": " + pdf.error);
   }
   if (outcome.fault) {
-    // The menu's message, and under it, on a line of its own, what went
-    // wrong; a settings file that cannot be used is told by its own message.
-    const print::PrintFault& fault = *outcome.fault;
-    if (!print::IsSettingsFault(fault))
-      std::fprintf(stderr, "vntprint: %s\n", print::PrintErrorMessage(fault.number).text.c_str());
-    if (!fault.detail.empty()) std::fprintf(stderr, "vntprint: %s\n", fault.detail.c_str());
+    ReportFault(*outcome.fault);
     return kStopped;
   }
   if (outcome.unknownType) {

@@ -37,6 +37,7 @@ std::vector<EntryScreen> ListScreens() {
       e.last = sc.last;
       e.copies = cell.copies;
       e.stride = cell.stride;
+      e.cell = cell.cell;
       list.push_back(e);
     }
   }
@@ -55,6 +56,7 @@ std::vector<EntryScreen> ListScreens() {
     e.copies = k.copies;
     e.stride = k.fieldsPerCopy;
     e.statementKind = k.kind;
+    e.cell = cell.cell;
     list.push_back(e);
   }
   return list;

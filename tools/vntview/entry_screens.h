@@ -21,6 +21,7 @@ struct EntryScreen {
   int copies = 1;       // copies a return may hold, and the fields between them
   int stride = 0;
   int statementKind = 0;  // 1, 2, 3 for the W-2, W-2G, W-2P; 0 for a form
+  int cell = 0;           // its cell of the form grid (forms/form_table.h)
 
   // "1040-1", the name of its picture without ".png".
   std::string PictureName() const { return name + "-" + std::to_string(screen); }

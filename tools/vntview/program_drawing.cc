@@ -11,7 +11,7 @@
 #include "core/return_file.h"
 #include "core/screen_library.h"
 #include "entry/data_entry.h"
-#include "entry/form_select.h"
+#include "forms/form_table.h"
 #include "forms/return_layout.h"
 #include "forms/screen_image.h"
 #include "platform/read_file.h"
@@ -79,16 +79,9 @@ std::string ProgramDrawing::FieldValue(int n) const { return ReadField(*program_
 
 const Screen& ProgramDrawing::DataEntry(const EntryScreen& e) {
   Program& p = *program_;
-  DataEntryState& table = p.st.entry;
-  // The screen table as the form grid loads it, with this screen as its
-  // first: SAY draws entry s of the table and nothing else of it.
-  table.ScreenRecord[1] = e.record;
-  table.FirstField[1] = e.first;
-  table.LastField[1] = e.last;
-  table.ScreenCount = 1;
-  table.FirstScreen = 1;
-  SAY(p, 1);
-  if (e.statementKind > 0) ShowExtraText(p, e.statementKind);
+  // Copy 1 of the form, as the form grid hands it to data entry; a
+  // statement's screen shows its own texts with it.
+  SAY(p, FormTable()[static_cast<std::size_t>(e.cell - 1)], 1, e.screen);
   if (e.first > 0) MarkFields(e.first, e.last);
   return p.screen();
 }

@@ -70,8 +70,8 @@ std::string WithoutLeaders(std::string_view s) {
 
 bool FieldLabels::Load(const std::filesystem::path& dir) {
   fields_.clear();
-  std::optional<std::string> form = ReadWholeFile(dir / "FORM.DAT");
-  std::optional<std::string> screens = ReadWholeFile(dir / "SCREENS.DAT");
+  std::optional<std::string> form = ReadWholeFile(dir / "FORM.DAT", nullptr, formdat::kFileBound);
+  std::optional<std::string> screens = ReadWholeFile(dir / "SCREENS.DAT", nullptr, screensdat::kFileBound);
   if (!form || !screens || form->size() < formdat::kRecordSize) return false;
   for (std::size_t at = 0; at + formdat::kRecordSize <= form->size(); at += formdat::kRecordSize)
     fields_.push_back(DecodeFieldParam(std::string_view(*form).substr(at, formdat::kRecordSize)));

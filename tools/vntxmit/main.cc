@@ -7,8 +7,10 @@
 //       (Form 1040EZ).  FORM.DAT comes from the return's folder, or from DIR.
 //       The file goes beside the return under the return's name with "XT" in
 //       place of "RT", or to OUT; an OUT that is there and is not a regular
-//       file (a device, a FIFO, a symbolic link) is refused untouched.  The return file is only read; one that is
-//       not 66975 bytes long is refused, as the menu refuses it.
+//       file (a device, a FIFO, a symbolic link) is refused untouched.  It
+//       holds the lock of the folder it writes into as VNT10 does (it
+//       refuses while a VNT10 works there).  The return file is only read;
+//       one that is not 66975 bytes long is refused, as the menu refuses it.
 //
 //   vntxmit show XTFILE [--data DIR]
 //       Lists a transmission file: one block per record with its length and
@@ -31,7 +33,9 @@
 #include "core/return_fields.h"
 #include "core/return_file.h"
 #include "core/startup_fault.h"
+#include "forms/page_table.h"
 #include "forms/xmit_record.h"
+#include "platform/folder_lock.h"
 #include "platform/output_file.h"
 #include "platform/read_file.h"
 #include "tools/file_kind.h"
@@ -109,14 +113,12 @@ int Build(const Args& a) {
   }
   if (tools::KindOfFile(returnPath) == tools::FileKind::kTransmission)
     return Fail(tools::TransmissionFileGivenMessage(returnPath, "build from"));
-  // Opened as the menu opens a return: a file of the wrong size is refused.
-  ReturnChannel channel;
-  if (!channel.Open(returnPath))
-    return Fail("cannot use the return file " + returnFile + ": " + channel.FailReason());
+  // Read as the menu opens a return (only read): a file of the wrong size is
+  // refused.
   ReturnImage image(table);
-  image.LoadFrom(channel);
-  channel.Close();
   std::string reason;
+  if (!image.LoadReturn(returnPath, &reason))
+    return Fail("cannot use the return file " + returnFile + ": " + reason);
 
   const fs::path out = a.haveOut ? fs::path(a.out)
                                  : returnPath.parent_path() / XmitFileName(returnPath.filename().string());
@@ -131,6 +133,11 @@ int Build(const Args& a) {
   if (const std::string kind = NonRegularKind(out); !kind.empty())
     return Fail("will not write the transmission file over " + out.string() + ": it is " + kind +
                 ", not a regular file");
+  // Not written under a VNT10 working in that folder, and no VNT10 starts
+  // there meanwhile.
+  const FolderLock lock(FolderOf(out));
+  if (lock.HeldByAnother())
+    return Fail("cannot write into the folder " + FolderOf(out).string() + ": " + std::string(kFolderInUse));
   if (!BuildXmitFile(formType[0] - '0', image, table, out, {}, &reason))
     return Fail("cannot write the transmission file " + out.string() + ": " + reason);
   std::printf("%s\n", out.string().c_str());
@@ -210,18 +217,23 @@ int Show(const Args& a) {
   if (a.plain.size() != 1 || a.haveOut) return Usage();
   const fs::path path = a.plain[0];
   std::string reason;
-  std::optional<std::string> bytes = ReadWholeFile(path, &reason);
+  std::optional<std::string> bytes = ReadWholeFile(path, &reason, TransmissionFileBound());
   if (!bytes) return Fail("cannot read " + path.string() + ": " + reason);
   xmittool::FieldLabels labels;
   labels.Load(a.haveData ? fs::path(a.data) : FolderOf(path));
-  const XmitFile file = SplitXmitFile(*bytes);
   std::printf("%s: %zu bytes\n", path.string().c_str(), bytes->size());
-  for (std::size_t i = 0; i < file.records.size(); ++i) ShowRecord(file.records[i], i + 1, labels);
+  // Each record is listed as it is read; a fault ends the listing after the
+  // records before it.
+  XmitBytesInMemory source(*bytes);
+  XmitReader reader(source, XmitChecks::kStructure);
+  XmitReader::Step step;
+  while ((step = reader.Next()) == XmitReader::Step::kRecord)
+    ShowRecord(reader.Record(), static_cast<std::size_t>(reader.Index()), labels);
   if (std::fflush(stdout) != 0)
     return Fail(std::string("cannot write the listing: ") + std::strerror(errno));
-  if (!file.ok) {
+  if (step == XmitReader::Step::kFault) {
     std::fprintf(stderr, "vntxmit: %s is malformed at byte %zu: %s\n", path.string().c_str(),
-                 file.faultOffset, file.fault.c_str());
+                 reader.Fault().at, XmitFaultText(reader.Fault()).c_str());
     return kMalformed;
   }
   return kDone;

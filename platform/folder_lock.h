@@ -1,15 +1,21 @@
 // One VNT10 per working folder: the program holds an advisory lock on a
 // file in the folder for as long as it runs, so that a second VNT10 started
-// there refuses instead of editing the same returns.  The kernel releases
-// the lock when the program ends in any way, killed included.
+// there refuses instead of editing the same returns.  The command-line tools
+// that write into a folder (a return, a transmission file) take the same
+// lock while they work, so that they never write under a running VNT10 and
+// a VNT10 never starts while they write.  The kernel releases the lock when
+// the holder ends in any way, killed included.
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace vantrel {
 
 // The lock file, beside the returns.
 inline constexpr const char* kFolderLockName = "VNT10.LCK";
+// What a program that finds the lock held says.
+inline constexpr std::string_view kFolderInUse = "another VNT10 is using this folder";
 
 class FolderLock {
  public:

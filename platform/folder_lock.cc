@@ -1,5 +1,5 @@
 // The working folder's lock.  See folder_lock.h.
-#include "vnt10/folder_lock.h"
+#include "platform/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
