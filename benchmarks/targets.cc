@@ -19,6 +19,8 @@ constexpr std::array kTargets = {
   Target{"SAY of a Form 1040 screen",                 "SayDataEntryScreen",       "cpu_us",            60, "us"},
   Target{"W-2G grid scan of 30 copies",               "W2SelectScanOf30W2G",      "cpu_us",            30, "us"},
   Target{"Check1040, every field filled",             "Check1040Filled",          "cpu_us",            10, "us"},
+  Target{"F2 review, every field filled, with window","ReviewOfFilledReturn",     "cpu_us",          1000, "us"},
+  Target{"F1 help window on a field",                 "FieldHelpWindow",          "cpu_us",           200, "us"},
   Target{"vntcheck as a process, every field filled", "VntcheckProcess/real_time","real_us",            5, "ms", 1e-3},
   Target{"Print job of a full Form 1040 return",      "PrintJobFull1040/real_time","real_us",           2, "ms", 1e-3},
   Target{"vntpdf of that job, a page",                "VntpdfTool/real_time",     "s_per_page",       0.5, "ms", 1e3},

@@ -22,7 +22,7 @@ constexpr RequiredTotal k1040RequiredTotals[] = {
 
 void CheckRequiredTotals(CheckRun& run) {
   for (const RequiredTotal& t : k1040RequiredTotals)
-    if (run.Blank(t.field)) run.AddError(std::string(t.message));
+    if (run.Blank(t.field)) run.AddError(std::string(t.message), t.field);
 }
 
 // Line 56 against the tax withheld on every W-2, W-2G and W-2P, unless the
@@ -30,19 +30,19 @@ void CheckRequiredTotals(CheckRun& run) {
 void CheckWithholding(CheckRun& run) {
   if (run.Present(135)) return;
   if (SumWithholding(run.Fields()) != checks::Round32(run.Amount(136)))
-    run.AddError("Withholding on all W-2's totaled doesn't equal Withholding on the 1040 (Line 56)");
+    run.AddError("Withholding on all W-2's totaled doesn't equal Withholding on the 1040 (Line 56)", 136);
 }
 
 // Line 29: the alimony paid and the recipient's SSN go together.
 void CheckAlimony(CheckRun& run) {
-  if (run.Blank(98) && run.Present(96)) run.AddError("Total Alimony Paid is blank, 1040 line 29.");
-  if (run.Present(98) && run.Blank(96)) run.AddError("Alimony Recipient SSN is blank, 1040 line 29.");
+  if (run.Blank(98) && run.Present(96)) run.AddError("Total Alimony Paid is blank, 1040 line 29.", 98);
+  if (run.Present(98) && run.Blank(96)) run.AddError("Alimony Recipient SSN is blank, 1040 line 29.", 96);
 }
 
 // Line 64 is split between the refund (65) and next year's estimate (66).
 void CheckRefund(CheckRun& run) {
   if (run.Amount(145) != run.Amount(k1040Keys.refund) + run.Amount(147))
-    run.AddError("Refund + Applied to ES must equal Overpaid.");
+    run.AddError("Refund + Applied to ES must equal Overpaid.", 145);
 }
 
 }  // namespace

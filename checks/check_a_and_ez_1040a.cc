@@ -47,13 +47,15 @@ constexpr int kSchedule1ChildCareCredit = 302;  // Schedule 1, Part I
 
 void CheckChildCareCredit(CheckRun& run) {
   if (run.Amount(F(I::kChildCareCredit)) != run.Amount(kSchedule1ChildCareCredit))
-    run.AddError("Credit for Child/Dependent Care Total on 1040 doesn't match Schedule 1 amount.");
+    run.AddError("Credit for Child/Dependent Care Total on 1040 doesn't match Schedule 1 amount.",
+                 F(I::kChildCareCredit));
 }
 
 void CheckWithholding(CheckRun& run) {
   if (run.Present(F(I::kWithholdingBox))) return;
   if (SumWithholding(run.Fields()) != Round32(run.Amount(F(I::kWithheld))))
-    run.AddError("Witholding on all W-2's totaled doesn't equal Witholding on the 1040 (Line 56).");
+    run.AddError("Witholding on all W-2's totaled doesn't equal Witholding on the 1040 (Line 56).",
+                 F(I::kWithheld));
 }
 
 // The earned income credit needs wages: a W-2 with its employer, or a W-2P
@@ -64,7 +66,8 @@ void CheckEarnedIncomeCredit(CheckRun& run) {
     if (run.Present(CopyField(kW2P, n, kW2P.grossPayment))) return;
   for (int n = 1; n <= kW2.copies; ++n)
     if (run.Present(CopyField(kW2, n, kW2.employerName))) return;
-  run.AddError("Earned Income Credit (1040 Line 25b) is present with no supporting W-2 info.");
+  run.AddError("Earned Income Credit (1040 Line 25b) is present with no supporting W-2 info.",
+               F(I::kEarnedIncomeCredit));
 }
 
 }  // namespace
@@ -79,7 +82,7 @@ void Check1040A(CheckRun& run) {
   CheckExemptions(run, {F(I::kFilingStatus), F(I::kSelfBox), F(I::kSpouseBox), F(I::kBoxesChecked),
                         F(I::kClaimedElsewhere)});
   for (const RequiredTotal& t : k1040ARequiredTotals)
-    if (run.Blank(F(t.item))) run.AddError(std::string(t.message));
+    if (run.Blank(F(t.item))) run.AddError(std::string(t.message), F(t.item));
   CheckScheduleTotal(run, kSchedule1Interest);
   CheckScheduleTotal(run, kSchedule1Dividends);
   CheckChildCareCredit(run);

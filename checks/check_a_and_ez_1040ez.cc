@@ -30,15 +30,16 @@ void Check1040EZ(CheckRun& run) {
   CheckStreet(run, F(I::kStreet));
   CheckAddress(run, F(I::kCity), F(I::kState), F(I::kZip), F(I::kApoFpoBox));
   if (run.Text(F(I::kPrimaryFundYes)) == run.Text(F(I::kPrimaryFundNo)))
-    run.AddError("Either Both or Neither PECF Boxes are \"X\".");
+    run.AddError("Either Both or Neither PECF Boxes are \"X\".", F(I::kPrimaryFundYes));
   // No box for Forms 1099 on the 1040EZ: the W-2s are always compared.
   if (SumWithholding(run.Fields()) != Round32(run.Amount(F(I::kWithheld))))
-    run.AddError("Witholding on all W-2's totaled doesn't equal Witholding on the 1040EZ (Line 6).");
+    run.AddError("Witholding on all W-2's totaled doesn't equal Witholding on the 1040EZ (Line 6).",
+                 F(I::kWithheld));
   CheckW2Employers(run);
   if (run.Amount(F(I::kTaxableInterest)) > kMostInterest)
-    run.AddError("Taxable Interest is greater than $400.");
+    run.AddError("Taxable Interest is greater than $400.", F(I::kTaxableInterest));
   if (run.Amount(F(I::kTaxableIncome)) > kMostTaxableIncome)
-    run.AddError("Taxable Income is greater than $49999.");
+    run.AddError("Taxable Income is greater than $49999.", F(I::kTaxableIncome));
   CheckDirectDeposit(run, kForm1040EZ);
 }
 

@@ -7,17 +7,19 @@
 namespace vantrel {
 
 CheckResult CheckReturn(const FieldParamFile& table, ReturnChannel& channel, int formType,
-                        CheckRun::CountListener onCount) {
+                        CheckRun::CountListener onCount, CheckOptions options) {
   // A run reads over a thousand fields: they come from memory, and each
   // write reaches the file as well.
   ReturnImage image(table);
   image.LoadFrom(channel);
   ChannelFields file(table, channel);
-  image.SetWriteThrough(&file);
+  if (options.writeBack) image.SetWriteThrough(&file);
 
   CheckRun run(image, std::move(onCount));
   RunCheck(run, formType);
-  return {run.ErrorList(), run.WriteFailed()};
+  CheckResult result{run.ErrorList(), run.ErrorFields(), {}, run.WriteFailed()};
+  if (options.advice) result.advice = ArithmeticAdvice(image, formType);
+  return result;
 }
 
 }  // namespace vantrel

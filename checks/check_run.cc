@@ -3,8 +3,9 @@
 
 namespace vantrel {
 
-void CheckRun::AddError(std::string message) {
+void CheckRun::AddError(std::string message, int field) {
   errors_.push_back(std::move(message));
+  errorFields_.push_back(field);
   if (onCount_) onCount_(ErrorCount());
 }
 

@@ -1,6 +1,10 @@
 // One check run over a return: the field view the rules read, the error list
 // they add their messages to, and the running count.  Rules never stop a run;
-// every failure is one message, in the order the rules ran.  The framework
+// every failure is one message, in the order the rules ran.  Each message
+// comes with the field it is about - the entry that is missing or wrong, or
+// the total that does not agree: the first field its rule's table names - so
+// a review can take the preparer there; the message text stays as it is.
+// The framework
 // (not the rules) shows the count: AddError tells an optional listener the
 // new count after each message, so the menu can rewrite row 23 in place.
 #pragma once
@@ -23,12 +27,14 @@ class CheckRun {
   explicit CheckRun(ReturnFields& fields, CountListener onCount = {})
       : fields_(fields), onCount_(std::move(onCount)) {}
 
-  // Appends the message and reports the new count.  The list keeps every
-  // message, past 100 too, in the order added.
-  void AddError(std::string message);
+  // Appends the message about `field` and reports the new count.  The list
+  // keeps every message, past 100 too, in the order added.
+  void AddError(std::string message, int field);
   int ErrorCount() const { return static_cast<int>(errors_.size()); }
   // Entry k-1 holds the k-th message added.
   const std::vector<std::string>& ErrorList() const { return errors_; }
+  // Entry k-1 holds the field of the k-th message.
+  const std::vector<int>& ErrorFields() const { return errorFields_; }
 
   ReturnFields& Fields() { return fields_; }
   const ReturnFields& Fields() const { return fields_; }
@@ -50,6 +56,7 @@ class CheckRun {
   ReturnFields& fields_;
   CountListener onCount_;
   std::vector<std::string> errors_;
+  std::vector<int> errorFields_;
   bool writeFailed_ = false;
 };
 

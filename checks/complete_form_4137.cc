@@ -74,27 +74,28 @@ void CheckForm4137Copy(CheckRun& run, const Form4137Copy& c) {
   if (!FormPresent(run, c.range)) return;
   const int first = c.range.first;
   const std::string form = "Form 4137 " + std::string(c.number) + " ";
-  auto report = [&](std::string_view page, std::string_view text) {
-    run.AddError(form + std::string(page) + ": " + std::string(text));
+  auto report = [&](std::string_view page, std::string_view text, int field) {
+    run.AddError(form + std::string(page) + ": " + std::string(text), field);
   };
 
   for (const RequiredItem& r : kRequiredItems) {
     const int n = first + r.offset;
     const bool missing = r.need == Need::kFilled ? run.Blank(n) : run.Length(n) < 9;
-    if (missing) report(r.page, r.missing);
+    if (missing) report(r.page, r.missing, n);
   }
 
   // On a joint return (filing status 2) the tips may be the spouse's.
   const std::string ssn = run.Trimmed(first + kSsn);
   if (run.Trimmed(k1040Keys.filingStatus) == "2") {
     if (ssn != run.Trimmed(k1040Keys.primarySsn) && ssn != run.Trimmed(k1040Keys.spouseSsn))
-      report("Pg 1", "Tip Income SSN doesn't equal Primary/Spouse SSN on 1040.");
+      report("Pg 1", "Tip Income SSN doesn't equal Primary/Spouse SSN on 1040.", first + kSsn);
   } else if (ssn != run.Trimmed(k1040Keys.primarySsn)) {
-    report("Pg 1", "Tip Income SSN doesn't equal Primary SSN on 1040.");
+    report("Pg 1", "Tip Income SSN doesn't equal Primary SSN on 1040.", first + kSsn);
   }
 
   for (const RepeatedItem& r : kRepeatedItems)
-    if (run.Trimmed(first + r.page1) != run.Trimmed(first + r.page2)) report("Pg 1/2", r.message);
+    if (run.Trimmed(first + r.page1) != run.Trimmed(first + r.page2))
+      report("Pg 1/2", r.message, first + r.page1);
 }
 
 }  // namespace

@@ -41,15 +41,17 @@ constexpr Form5329Copy kForm5329Copies[] = {
 void CheckForm5329Copy(CheckRun& run, const Form5329Copy& c) {
   if (!FormPresent(run, c.range)) return;
   const std::string form = "Form 5329 " + std::string(c.number) + ": ";
-  if (run.Blank(c.name)) run.AddError(form + "Missing Name of Person Subject to Penalty.");
-  if (run.Blank(c.ssn)) run.AddError(form + "Missing SSN of Person Subject to Penalty.");
+  if (run.Blank(c.name)) run.AddError(form + "Missing Name of Person Subject to Penalty.", c.name);
+  if (run.Blank(c.ssn)) run.AddError(form + "Missing SSN of Person Subject to Penalty.", c.ssn);
   bool anyTax = false;
   for (int line : c.taxLines)
     if (run.Present(line)) anyTax = true;
   if (anyTax) return;
   // One message per line of the report, so the list reads as a block.
-  run.AddError(form + "Missing one of the following:");
-  for (std::string_view line : c.missingTaxes) run.AddError(std::string(line));
+  // Each line of the list is about the tax line it names.
+  run.AddError(form + "Missing one of the following:", c.taxLines[0]);
+  for (std::size_t i = 0; i < c.missingTaxes.size(); ++i)
+    run.AddError(std::string(c.missingTaxes[i]), c.taxLines[i]);
 }
 
 }  // namespace

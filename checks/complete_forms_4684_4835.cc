@@ -22,18 +22,18 @@ constexpr int kScheduleEFarmRental = 5170;  // Schedule E line 28
 
 void CheckForm4684Complete(CheckRun& run) {
   if (run.Amount(kForm4684Line21) != run.Amount(kForm4797From4684))
-    run.AddError("Form 4684: Line 21 Pg2 doesn't equal Pg2.");
+    run.AddError("Form 4684: Line 21 Pg2 doesn't equal Pg2.", kForm4684Line21);
   if (run.Amount(kForm4684Line14) + run.Amount(kForm4684Line20b) > run.Amount(kScheduleAOtherExpenses))
-    run.AddError("Form 4684: Line 14 + 20b > Sch A Line 21.");
+    run.AddError("Form 4684: Line 14 + 20b > Sch A Line 21.", kForm4684Line14);
 }
 
 void CheckForm4835Complete(CheckRun& run) {
   const double net = run.Amount(kForm4835Net);
   if (!(net > 0)) return;
   if (run.Blank(kForm4835PassiveBox) && net != run.Amount(kScheduleEFarmRental))
-    run.AddError("Form 4835: Line 35 doesn't equal Sch E Line 28 in Part I.");
+    run.AddError("Form 4835: Line 35 doesn't equal Sch E Line 28 in Part I.", kForm4835Net);
   if (!FormPresent(run, kForm8582) && !FormPresent(run, kForm6198))
-    run.AddError("Form 4835: Line 36c is significant and no form 8582/6198 is present.");
+    run.AddError("Form 4835: Line 36c is significant and no form 8582/6198 is present.", kForm4835Net);
 }
 
 }  // namespace vantrel::checks

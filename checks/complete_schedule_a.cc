@@ -35,12 +35,13 @@ void CheckScheduleAComplete(CheckRun& run) {
   for (int field : kOtherExpenseDescriptions) {
     const std::string text = run.Text(field);
     for (const BarredExpense& b : kBarredExpenses)
-      if (Contains(text, b.word)) run.AddError(std::string(b.message));
+      if (Contains(text, b.word)) run.AddError(std::string(b.message), field);
   }
   if (run.Present(kTwentyPercentInterest) && run.Blank(kTotalInterest))
-    run.AddError("Schedule A: 20% Interest is filled in but Total Interest isn't.");
+    run.AddError("Schedule A: 20% Interest is filled in but Total Interest isn't.", kTwentyPercentInterest);
   if (run.Amount(kNonCashGifts) > kGiftsNeeding8283Above && !FormPresent(run, kForm8283))
-    run.AddError("Schedule A: Non-Cash/Check Contribution is > $500 and NO supporting 8283 is present.");
+    run.AddError("Schedule A: Non-Cash/Check Contribution is > $500 and NO supporting 8283 is present.",
+                 kNonCashGifts);
 }
 
 }  // namespace vantrel::checks

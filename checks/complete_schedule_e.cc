@@ -57,12 +57,14 @@ bool RentalsNeed8582(const CheckRun& run) {
   return needed;
 }
 
-bool AtRiskRowsNeed6198(const CheckRun& run) {
+// The "some not at risk" box of the first row that needs Form 6198; 0 when
+// none does.
+int AtRiskRowNeeding6198(const CheckRun& run) {
   for (int k = 0; k < kAtRiskRows; ++k)
     if (run.Text(kSomeNotAtRisk + kSomeNotAtRiskStride * k) == "X" &&
         run.Present(kNonPassiveLoss + kNonPassiveLossStride * k))
-      return true;
-  return false;
+      return kSomeNotAtRisk + kSomeNotAtRiskStride * k;
+  return 0;
 }
 
 }  // namespace
@@ -70,13 +72,13 @@ bool AtRiskRowsNeed6198(const CheckRun& run) {
 void CheckScheduleEComplete(CheckRun& run) {
   const bool has8582 = FormPresent(run, kForm8582);
   if (RentalsNeed8582(run) && !has8582)
-    run.AddError("Form 8582 is required due to Schedule E Rental Income/Losses.");
-  if (AtRiskRowsNeed6198(run) && !FormPresent(run, kForm6198))
-    run.AddError("Form 6198 is required due to Schedule E Non-Passive Sch K1 loss.");
+    run.AddError("Form 8582 is required due to Schedule E Rental Income/Losses.", kRentalIncome[0]);
+  if (const int row = AtRiskRowNeeding6198(run); row != 0 && !FormPresent(run, kForm6198))
+    run.AddError("Form 6198 is required due to Schedule E Non-Passive Sch K1 loss.", row);
   // Each of the two totals asks for the form on its own.
   for (int field : kPassiveLossTotals)
     if (run.Present(field) && !has8582)
-      run.AddError("Form 8582 is required due to Schedule E Total Passive Loss.");
+      run.AddError("Form 8582 is required due to Schedule E Total Passive Loss.", field);
 }
 
 }  // namespace vantrel::checks

@@ -30,16 +30,18 @@ void CheckScheduleFCopy(CheckRun& run, const ScheduleFCopy& f) {
   if (run.Blank(f.proprietor)) return;
   const std::string copy = "Schedule F " + std::string(f.number);
   if (run.Text(f.cashMethod) == run.Text(f.accrualMethod))
-    run.AddError(copy + ": Either Both or Neither Acctng Methods are \"X\"ed.");
+    run.AddError(copy + ": Either Both or Neither Acctng Methods are \"X\"ed.", f.cashMethod);
   const bool loss = EndsInMinus(run.Text(f.netFarmProfit));
   const bool has8582 = FormPresent(run, kForm8582);
   if (loss) {
     const std::string message = copy + ": Net Farm Profit is negative and no form 8582 is present.";
-    if (run.Text(f.participatedNo) == "X" && !has8582) run.AddError(message);
-    if (run.Blank(f.participatedYes) && run.Blank(f.participatedNo) && !has8582) run.AddError(message);
+    if (run.Text(f.participatedNo) == "X" && !has8582) run.AddError(message, f.netFarmProfit);
+    if (run.Blank(f.participatedYes) && run.Blank(f.participatedNo) && !has8582)
+      run.AddError(message, f.netFarmProfit);
   }
   if (loss && run.Text(f.someNotAtRisk) == "X" && !FormPresent(run, kForm6198))
-    run.AddError(copy + ": Net Farm Profit is negative and Some is not at risk is checked with no 6198 present.");
+    run.AddError(copy + ": Net Farm Profit is negative and Some is not at risk is checked with no 6198 present.",
+                 f.netFarmProfit);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void CheckScheduleRComplete(CheckRun& run) {
   for (int box : kDisabilityBoxes)
     if (run.Text(box) == "X") disabled = true;
   if (disabled && run.Amount(kTaxableDisability) < 1)
-    run.AddError("Schedule R: Taxable Disabilty must be greater than 0.");
+    run.AddError("Schedule R: Taxable Disabilty must be greater than 0.", kTaxableDisability);
 }
 
 }  // namespace vantrel::checks

@@ -36,24 +36,27 @@ constexpr int kScheduleDNetShortTerm = 4952;  // line 8
 void CheckScheduleBComplete(CheckRun& run) {
   if (run.Present(kScheduleBCapitalGains) && run.Blank(kScheduleDDistributions) &&
       run.Blank(kLine14Distributions))
-    run.AddError("Schedule B: Capital Gains > 0 and Schedule D/1040 Capital Gain Distribution is missing.");
+    run.AddError("Schedule B: Capital Gains > 0 and Schedule D/1040 Capital Gain Distribution is missing.",
+                 kScheduleBCapitalGains);
 }
 
 void CheckScheduleCComplete(CheckRun& run) {
   const std::string primary = run.Trimmed(k1040Keys.primarySsn);
   const std::string spouse = run.Trimmed(k1040Keys.spouseSsn);
   for (int c = 1; c <= kScheduleCCopies; ++c) {
-    const std::string ein = run.Trimmed(kScheduleCEin + kScheduleCStride * (c - 1));
+    const int einField = kScheduleCEin + kScheduleCStride * (c - 1);
+    const std::string ein = run.Trimmed(einField);
     if (ein.empty()) continue;
     const std::string copy = "Schedule C" + std::to_string(c);
-    if (ein == primary) run.AddError(copy + ": Employer EIN cannot equal Primary SSN.");
-    if (ein == spouse) run.AddError(copy + ": Employer EIN cannot equal Spouse's SSN.");
+    if (ein == primary) run.AddError(copy + ": Employer EIN cannot equal Primary SSN.", einField);
+    if (ein == spouse) run.AddError(copy + ": Employer EIN cannot equal Spouse's SSN.", einField);
   }
   if (run.Amount(kScheduleCLine1) + run.Amount(kScheduleCLine2) != run.Amount(kScheduleCGrossSales))
-    run.AddError("Schedule C: Line 1 minus Line 2 doesn't equal Gross Sales + Returns/Allowances.");
+    run.AddError("Schedule C: Line 1 minus Line 2 doesn't equal Gross Sales + Returns/Allowances.",
+                 kScheduleCLine1);
   if (run.Trimmed(kScheduleCAtRisk) == "S" && EndsInMinus(run.Text(kScheduleCNetProfit)) &&
       !FormPresent(run, kForm6198))
-    run.AddError("Schedule C: You forgot to fill out a Form 6198.");
+    run.AddError("Schedule C: You forgot to fill out a Form 6198.", kScheduleCAtRisk);
 }
 
 void CheckInstallmentSaleForms(CheckRun& run) {
@@ -61,13 +64,13 @@ void CheckInstallmentSaleForms(CheckRun& run) {
   // the instalment-sale Form 6252; preparers know it by this text.
   if (FormPresent(run, kForm6252) &&
       (!FormPresent(run, kForm4797) || !FormPresent(run, kScheduleD)))
-    run.AddError("Form 6198 is present without a Schedule D or a Form 4797.");
+    run.AddError("Form 6198 is present without a Schedule D or a Form 4797.", kForm6252.first);
 }
 
 void CheckScheduleDComplete(CheckRun& run) {
   if ((run.Present(kScheduleDNetLongTerm) || run.Present(kScheduleDNetShortTerm)) &&
       run.Blank(kScheduleDNetGain))
-    run.AddError("Schedule D: Line 18 Missing Net Gain/Loss.");
+    run.AddError("Schedule D: Line 18 Missing Net Gain/Loss.", kScheduleDNetGain);
 }
 
 }  // namespace vantrel::checks

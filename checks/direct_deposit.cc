@@ -38,31 +38,33 @@ constexpr std::array<std::string_view, 5> kMissing = {
 
 constexpr int kForm1040EZ = 2;
 
-void CheckRoutingNumber(CheckRun& run, const std::string& routing) {
+void CheckRoutingNumber(CheckRun& run, const std::string& routing, int field) {
   if (routing.size() < 9) {
-    run.AddError("DDS Data: Insufficient Digits in Routing Transit Number.");
+    run.AddError("DDS Data: Insufficient Digits in Routing Transit Number.", field);
     return;
   }
   if (routing[8] - '0' != checks::RoutingCheckDigit(routing))
-    run.AddError("DDS Data: RTN Verification Failed.");
+    run.AddError("DDS Data: RTN Verification Failed.", field);
 }
 
 void CheckOwnership(CheckRun& run, const std::string& owner, int formType) {
+  const int field = KeyFieldsOf(formType).deposit[kOwnership];
   if (formType == kForm1040EZ) {
     // A 1040EZ return is a single person's: the account can only be theirs.
-    if (owner != "0") run.AddError("Incorrect Filing Status for this Ownership Indicator.");
+    if (owner != "0") run.AddError("Incorrect Filing Status for this Ownership Indicator.", field);
     return;
   }
   const int status = KeyFieldsOf(formType).filingStatus;
   const std::string statusText = run.Text(status);
   if (owner == "0") {
-    if (run.Amount(status) < 1) run.AddError("DDS Data: Incorrect Filing Status for this Ownership Indicator.");
+    if (run.Amount(status) < 1)
+      run.AddError("DDS Data: Incorrect Filing Status for this Ownership Indicator.", field);
   } else if (owner == "1" || owner == "2" || owner == "3") {
     // A joint or spouse's account needs a married filing status (2 or 3).
     if (statusText != "2" && statusText != "3")
-      run.AddError("DDS Data: Incorrect Filing Status for this Ownership Indicator.");
+      run.AddError("DDS Data: Incorrect Filing Status for this Ownership Indicator.", field);
   } else {
-    run.AddError("DDS Data: Invalid OwnerShip Indicator.");
+    run.AddError("DDS Data: Invalid OwnerShip Indicator.", field);
   }
 }
 
@@ -80,22 +82,22 @@ void CheckDirectDeposit(CheckRun& run, int formType) {
     const int field = block[k];
     const std::string value = run.Trimmed(field);
     if (value.empty()) {
-      run.AddError(std::string(kMissing[k]));
+      run.AddError(std::string(kMissing[k]), field);
       continue;
     }
     switch (static_cast<DepositItem>(k)) {
       case kRouting:
-        CheckRoutingNumber(run, value);
+        CheckRoutingNumber(run, value, field);
         break;
       case kAccount:
         break;
       case kSourceCode:
         if (const double code = run.Amount(field); code != 2 && code != 3)
-          run.AddError("DDS Data: Invalid Source Code.");
+          run.AddError("DDS Data: Invalid Source Code.", field);
         break;
       case kAccountType:
         if (const std::string type = run.Text(field); type != "S" && type != "C")
-          run.AddError("DDS Data: Invalid Account Type.");
+          run.AddError("DDS Data: Invalid Account Type.", field);
         break;
       case kOwnership:
         CheckOwnership(run, value, formType);

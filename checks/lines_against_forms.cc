@@ -103,7 +103,7 @@ void CheckLinesAgainstForms(CheckRun& run) {
   checks::CheckScheduleTotal(run, kScheduleBInterest);
   checks::CheckScheduleTotal(run, kScheduleBDividends);
   for (const LineRule& r : kLineRules)
-    if (Applies(run, r.when) && !LineAgrees(run, r)) run.AddError(std::string(r.message));
+    if (Applies(run, r.when) && !LineAgrees(run, r)) run.AddError(std::string(r.message), r.line);
 }
 
 }  // namespace vantrel

@@ -11,7 +11,7 @@ namespace vantrel {
 
 void CheckPre85Agreement(CheckRun& run, const CountFields& f) {
   if (run.Present(f.notLivingWithYou) && run.Blank(f.pre85Agreement))
-    run.AddError("# of Children Not Living w/You is present and Pre-85 Agreement isn't.");
+    run.AddError("# of Children Not Living w/You is present and Pre-85 Agreement isn't.", f.notLivingWithYou);
 }
 
 void CheckTwoDigitCounts(CheckRun& run, const CountFields& f) {
@@ -25,7 +25,7 @@ void CheckTwoDigitCounts(CheckRun& run, const CountFields& f) {
       {f.totalExemptions, "Total Expemptions is a two(2) digit entry (ie. 03) or blank."},
   };
   for (const auto& c : counts)
-    if (run.Present(c.field) && run.Length(c.field) != 2) run.AddError(std::string(c.message));
+    if (run.Present(c.field) && run.Length(c.field) != 2) run.AddError(std::string(c.message), c.field);
 }
 
 namespace {
@@ -42,10 +42,10 @@ void CheckW2Employers(CheckRun& run) {
   for (int n = 1; n <= kW2.copies; ++n) {
     if (!CopyInUse(run, kW2, n)) continue;
     const std::string copy = std::to_string(n);
-    if (run.Blank(CopyField(kW2, n, kW2.employerName)))
-      run.AddError("Employer's Name is Missing on W-2 #" + copy + ".");
-    if (run.Blank(CopyField(kW2, n, kW2.employerCity)))
-      run.AddError("Employer's City/State/Zip is Missing on W-2 #" + copy + ".");
+    const int name = CopyField(kW2, n, kW2.employerName);
+    const int city = CopyField(kW2, n, kW2.employerCity);
+    if (run.Blank(name)) run.AddError("Employer's Name is Missing on W-2 #" + copy + ".", name);
+    if (run.Blank(city)) run.AddError("Employer's City/State/Zip is Missing on W-2 #" + copy + ".", city);
   }
 }
 

@@ -34,8 +34,8 @@ void CheckStreet(CheckRun& run, int street);
 // returns the new text.
 std::string LeftJustify(CheckRun& run, int field);
 // One kConsecutiveBlanksMessage per position i (2..length) where the
-// characters at i-1 and i are both blanks.
-void CheckConsecutiveBlanks(CheckRun& run, std::string_view text);
+// characters at i-1 and i are both blanks; the messages are about `field`.
+void CheckConsecutiveBlanks(CheckRun& run, std::string_view text, int field);
 
 // --- address (address.cc) -----------------------------------------------------
 

@@ -54,7 +54,7 @@ void DrawNormal(Program& p, int row, int col, const LineEditor& ed) {
 }  // namespace
 
 Entry GetEntry(Program& p, int row, int col, std::string_view allowed, int maxLength,
-               int minLength, std::string_view text) {
+               int minLength, std::string_view text, const FunctionKeys* keys) {
   ProgramState& st = p.st;
   LineEditor ed{std::string(text), maxLength};
 
@@ -86,10 +86,17 @@ Entry GetEntry(Program& p, int row, int col, std::string_view allowed, int maxLe
         break;
       }
       if (k.IsExtended(scan::kF1)) {
-        Continue(p, "Help Not Animated Yet!!");
+        if (keys && keys->help)
+          keys->help();
+        else
+          Continue(p, "Help Not Animated Yet!!");
         continue;
       }
       if (k.IsExtended(scan::kF2)) {
+        if (keys && keys->review) {
+          exit = FieldExit::kReview;
+          break;
+        }
         Continue(p, "Check Return Feature Not Yet Animated !!");
         continue;
       }

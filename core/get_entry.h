@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,18 @@ enum class FieldExit : std::uint8_t {
   kPageDown,  // Page Down, whatever the length
   kEscape,    // Escape, or the program asked to end while the field was open
   kStay,      // F4: the field is stored and edited again
+  kReview,    // F2, asked for by data entry: the field is stored and the return reviewed
+};
+
+// The function keys data entry answers itself; every other caller leaves
+// them unset and keeps the editor's messages for F1 ("Help Not Animated
+// Yet!!") and F2 ("Check Return Feature Not Yet Animated !!").
+struct FunctionKeys {
+  // F1: called while the field is in edit; the edit then goes on with its
+  // text and cursor as they were.
+  std::function<void()> help;
+  // F2: leaves the field with kReview, without the minimum-length check.
+  bool review = false;
 };
 
 struct Entry {
@@ -34,6 +47,6 @@ struct Entry {
 // end the program that comes while the field is open is kept back: the text
 // returns as on Escape, and the next key read ends the program.
 Entry GetEntry(Program& p, int row, int col, std::string_view allowed, int maxLength,
-               int minLength, std::string_view text);
+               int minLength, std::string_view text, const FunctionKeys* keys = nullptr);
 
 }  // namespace vantrel

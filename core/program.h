@@ -74,6 +74,12 @@ struct Program {
   ScreenLibrary screens;
   ReturnChannel channel{io.files};
   FreeSpaceProbe freeSpace = FileSystemFreeBytes;
+  // Data entry's F2, the review of the open return: the program (vnt10/)
+  // sets it, as data entry may not call the checks itself.  Given the grid
+  // cell of the form being entered, it returns the field to go to, or 0 to
+  // go back to the field where F2 was pressed.  Unset, F2 only stores the
+  // field.
+  std::function<int(Program&, int cell)> reviewReturn;
 
   Screen& screen() { return io.screen; }
   std::filesystem::path PathOf(std::string_view name) const { return dir / std::string(name); }

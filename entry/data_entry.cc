@@ -3,6 +3,7 @@
 
 #include "core/colours.h"
 #include "core/field_params.h"
+#include "core/field_place.h"
 #include "core/program.h"
 #include "core/return_file.h"
 #include "entry/edit_field.h"
@@ -22,10 +23,12 @@ int FieldStep(FieldExit exit) {
 }
 
 // The wait of a screen without fields: Page Up or Page Down (which change
-// screens only from screen 2 on) or Escape; other keys are ignored.
+// screens only from screen 2 on), Escape, or F2 to review the return; other
+// keys are ignored.
 FieldExit WaitOnEmptyScreen(Program& p, int s) {
   for (;;) {
     Key k = WaitKey(p);
+    if (k.IsExtended(scan::kF2)) return FieldExit::kReview;
     if (k.IsExtended(scan::kPageUp)) return s != 1 ? FieldExit::kPageUp : FieldExit::kStay;
     if (k.IsExtended(scan::kPageDown)) return s != 1 ? FieldExit::kPageDown : FieldExit::kStay;
     if (k.Is(keys::kEscape)) return FieldExit::kEscape;
@@ -44,6 +47,29 @@ void ShowStatementTexts(Program& p, int statementKind) {
     PrintAt(p, 4, 29, "]");
   }
   Colour(p, colours::kPlain);
+}
+
+// Where the loop stands: the form (or statement) and copy being entered,
+// its screen and the field in edit.
+struct Spot {
+  const FormCell* cell;
+  int copy;
+  int s;
+  int field;
+};
+
+// F2: the review over the screen; a field chosen there becomes the one in
+// edit, on its screen of its form and copy.  Back without a choice the spot
+// stays, and the field where F2 was pressed is edited again.  True when a
+// field was chosen.
+bool Review(Program& p, Spot& at) {
+  const int target = p.reviewReturn ? p.reviewReturn(p, at.cell->cell) : 0;
+  if (target == 0) return false;
+  const FieldPlace place = PlaceOfField(p.fieldParams, p.screens, target);
+  if (place.cell == 0) return false;
+  at = {&FormTable()[static_cast<std::size_t>(place.cell - 1)], place.copy, place.screen, target};
+  SAY(p, *at.cell, at.copy, at.s);
+  return true;
 }
 
 }  // namespace
@@ -71,11 +97,11 @@ void SAY(Program& p, const FormCell& cell, int copy, int s) {
 }
 
 void OBTAIN(Program& p, const FormCell& cell, int copy) {
-  const int ScreenCount = CopyScreenCount(cell);
-  int s = kFirstScreen;
-  FormScreen screen = CopyScreen(cell, s - 1, copy);
-  int CurrentField = screen.first;
+  Spot at{&cell, copy, kFirstScreen, CopyScreen(cell, kFirstScreen - 1, copy).first};
   for (;;) {
+    const int ScreenCount = CopyScreenCount(*at.cell);
+    const FormScreen screen = CopyScreen(*at.cell, at.s - 1, at.copy);
+    int& CurrentField = at.field;
     FieldExit exit = FieldExit::kStay;
     if (screen.first > 0) {
       const int left = CurrentField;
@@ -88,18 +114,22 @@ void OBTAIN(Program& p, const FormCell& cell, int copy) {
       if (exit == FieldExit::kNext && CurrentField == left + 1)
         ShowNextFieldHint(p, screen.first, screen.last, left, CurrentField);
     } else {
-      exit = WaitOnEmptyScreen(p, s);
+      exit = WaitOnEmptyScreen(p, at.s);
     }
     if (exit == FieldExit::kEscape) return;
+    if (exit == FieldExit::kReview) {
+      Review(p, at);
+      continue;
+    }
     // A form of one screen stays on it: Page Up and Page Down only store.
     if (ScreenCount == 1) continue;
     if (exit == FieldExit::kPageUp || exit == FieldExit::kPageDown) {
-      s += exit == FieldExit::kPageUp ? -1 : 1;
-      if (s > ScreenCount) s = kFirstScreen;
-      if (s < kFirstScreen) s = ScreenCount;
-      SAY(p, cell, copy, s);
-      screen = CopyScreen(cell, s - 1, copy);
-      if (screen.first > 0) CurrentField = screen.first;
+      at.s += exit == FieldExit::kPageUp ? -1 : 1;
+      if (at.s > ScreenCount) at.s = kFirstScreen;
+      if (at.s < kFirstScreen) at.s = ScreenCount;
+      SAY(p, *at.cell, at.copy, at.s);
+      const FormScreen shown = CopyScreen(*at.cell, at.s - 1, at.copy);
+      if (shown.first > 0) CurrentField = shown.first;
     }
   }
 }

@@ -3,6 +3,10 @@
 // (Enter, Up, Down, wrapping within the screen) and the screens (Page Up,
 // Page Down, wrapping around the form) until Escape.  The form table's cell
 // says which library screen and which fields each screen of the copy has.
+//
+// F1 in a field shows the help on it; F2 stores the field and reviews the
+// return (Program::reviewReturn): Enter on a message goes to the screen and
+// field it is about, in whichever form or copy, and the loop goes on there.
 #pragma once
 
 namespace vantrel {

@@ -6,8 +6,11 @@
 #include "core/program.h"
 #include "core/return_file.h"
 #include "forms/content_rules.h"
+#include "entry/field_help.h"
 
 namespace vantrel {
+
+bool TakesALoss(const FieldParam& f) { return f.lengthText == "12" && f.typeCode.compare(0, 2, " N") == 0; }
 
 std::string StoredForm(const FieldParam& f, std::string_view result, bool* minusMoved) {
   if (minusMoved) *minusMoved = false;
@@ -15,9 +18,8 @@ std::string StoredForm(const FieldParam& f, std::string_view result, bool* minus
   std::size_t first = result.find_first_not_of(' ');
   if (first == std::string_view::npos) return Blanks(length);
   std::string value(result);
-  // A loss is stored with a trailing minus: only 12-character amounts of
-  // type " N" take it, the width the checks read losses from.
-  if (f.lengthText == "12" && f.typeCode.compare(0, 2, " N") == 0 && value[0] == '-') {
+  // A loss is stored with a trailing minus.
+  if (TakesALoss(f) && value[0] == '-') {
     value = value.substr(1) + "-";
     if (minusMoved) *minusMoved = true;
   }
@@ -31,7 +33,10 @@ FieldExit EditField(Program& p, int n) {
   const FieldParam& f = ReadFieldParam(p, n);
   const std::string allowed = AllowedFor(f.typeCode);
   const std::string value = StripTrailing(ReadField(p, n));
-  const Entry entry = GetEntry(p, f.row, f.col, allowed, f.length, f.minLength, value);
+  FunctionKeys keys;
+  keys.help = [&p, n] { ShowFieldHelp(p, n); };
+  keys.review = true;
+  const Entry entry = GetEntry(p, f.row, f.col, allowed, f.length, f.minLength, value, &keys);
   bool moved = false;
   std::string stored = StoredForm(f, entry.text, &moved);
   if (moved) {

@@ -1,4 +1,5 @@
 // The start-up sequence of VNT10.
+#include "checks/review_screen.h"
 #include "core/colours.h"
 #include "core/directory_scan.h"
 #include "core/field_params.h"
@@ -60,6 +61,8 @@ void Startup(Program& p) {
   Continue(p, "");
   p.screen().Clear();
 
+  // F2 in data entry reviews the return with the checks.
+  p.reviewReturn = ReviewOpenReturn;
   MainMenu(p);
 
   CloseReturn(p);

@@ -23,22 +23,8 @@ auto RunForm(int formType) {
   return [formType](CheckRun& run) { CheckAandEZ(run, formType); };
 }
 
-// A joint Form 1040A that passes every rule: one W-2 carries the tax withheld.
-const FieldValues kClean1040A = {
-    {164, "JOHN & MARY"}, {165, "PUBLIC"}, {167, "123456789"}, {168, "987654321"},
-    {169, "12 MAIN STREET"}, {170, "ALBANY"}, {171, "NY"}, {172, "12208"},
-    {174, "X"}, {177, "X"}, {178, "2"}, {182, "X"}, {183, "X"}, {184, "02"},
-    {225, "30000"}, {248, "4000"}, {250, "4200"}, {255, "200"},
-    {2993, "ACME WIDGET CO"}, {2997, "ALBANY NY 12208"}, {3009, "4200"},
-};
-
-// A Form 1040EZ that passes every rule.
-const FieldValues kClean1040EZ = {
-    {347, "JOHN"}, {348, "PUBLIC"}, {350, "123456789"}, {351, "12 MAIN STREET"},
-    {352, "ALBANY"}, {353, "NY"}, {354, "12208"}, {356, "X"},
-    {359, "100"}, {364, "20000"}, {365, "4200"},
-    {2993, "ACME WIDGET CO"}, {2997, "ALBANY NY 12208"}, {3009, "4200"},
-};
+const FieldValues kClean1040A = testing::CleanReturn1040A();
+const FieldValues kClean1040EZ = testing::CleanReturn1040EZ();
 
 struct RuleCase {
   const char* what;

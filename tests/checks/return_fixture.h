@@ -45,5 +45,13 @@ class CheckFixture {
   ReturnImage image_;
 };
 
+// Returns that pass every rule of their form's run and whose lines add up
+// as the forms say (no arithmetic advice): the clean Form 1040 of
+// tests/support/return_cases.h with the lines its totals come from, a joint
+// Form 1040A with one W-2 carrying the tax withheld, and a single filer's
+// Form 1040EZ.
+FieldValues CleanReturn1040();
+FieldValues CleanReturn1040A();
+FieldValues CleanReturn1040EZ();
 
 }  // namespace vantrel::testing

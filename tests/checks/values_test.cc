@@ -75,11 +75,16 @@ TEST(CheckRunList, KeepsEveryMessageInOrderPast100AndReportsEachCount) {
   testing::CheckFixture fixture;
   std::vector<int> shown;
   CheckRun run(fixture.Image(), [&](int count) { shown.push_back(count); });
-  for (int i = 1; i <= 130; ++i) run.AddError("message " + std::to_string(i));
+  for (int i = 1; i <= 130; ++i) run.AddError("message " + std::to_string(i), 1000 + i);
   ASSERT_EQ(run.ErrorCount(), 130);
   EXPECT_EQ(run.ErrorList().front(), "message 1");
   EXPECT_EQ(run.ErrorList()[99], "message 100");
   EXPECT_EQ(run.ErrorList().back(), "message 130");
+  // Each message keeps the field it was added with, in step with the list.
+  ASSERT_EQ(run.ErrorFields().size(), 130u);
+  EXPECT_EQ(run.ErrorFields().front(), 1001);
+  EXPECT_EQ(run.ErrorFields()[99], 1100);
+  EXPECT_EQ(run.ErrorFields().back(), 1130);
   ASSERT_EQ(shown.size(), 130u);
   EXPECT_EQ(shown[9], 10);
   EXPECT_EQ(shown.back(), 130);

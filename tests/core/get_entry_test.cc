@@ -90,6 +90,52 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"minus_allowed_where_listed", "1234567890-", 12, 0, "", 0, "-250<Enter>", "-250", FieldExit::kNext, 0, {}}),
     [](const auto& tc) { return std::string(tc.param.id); });
 
+// Data entry answers F1 and F2 itself: F1 calls its help with the field in
+// edit and the edit goes on with the text and cursor as they were; F2 leaves
+// the field as F4 does, without the minimum-length check.
+TEST(GetEntryFunctionKeys, HelpKeepsTheEditAndReviewLeavesTheField) {
+  const struct {
+    const char* what;
+    const char* keys;
+    const char* result;
+    FieldExit exit;
+    int helps;
+  } cases[] = {
+      {"F1 twice, then the cursor where it was", "123<Left><F1><F1>9<F4>", "129", FieldExit::kStay, 2},
+      {"F2 leaves a short field", "12<F2>", "12", FieldExit::kReview, 0},
+      {"F1 and then F2", "1<F1><F2>", "1", FieldExit::kReview, 1},
+      {"neither", "12345<Enter>", "12345", FieldExit::kNext, 0},
+  };
+  for (const auto& c : cases) {
+    TestProgram t;
+    std::vector<std::string> messages;
+    AddKeys(t.keys(), t.screen(), c.keys, &messages);
+    int helps = 0;
+    FunctionKeys keys;
+    keys.help = [&] { ++helps; };
+    keys.review = true;
+    const Entry out = GetEntry(t.p(), 10, 20, kDigits, 9, 5, "", &keys);
+    EXPECT_EQ(out.text, c.result) << c.what;
+    EXPECT_EQ(out.exit, c.exit) << c.what;
+    EXPECT_EQ(helps, c.helps) << c.what;
+    EXPECT_EQ(messages, std::vector<std::string>{}) << c.what;  // neither message shows
+    EXPECT_EQ(t.fake.speaker.beeps, 0) << c.what;
+    EXPECT_TRUE(t.keys().Done()) << c.what;
+  }
+}
+
+// Keys given without answers keep the editor's messages.
+TEST(GetEntryFunctionKeys, UnansweredKeysKeepTheMessages) {
+  TestProgram t;
+  std::vector<std::string> messages;
+  AddKeys(t.keys(), t.screen(), "<F1>{}<F2>{}7<Enter>", &messages);
+  FunctionKeys keys;
+  const Entry out = GetEntry(t.p(), 10, 20, kDigits, 5, 0, "", &keys);
+  EXPECT_EQ(out.text, "7");
+  EXPECT_EQ(out.exit, FieldExit::kNext);
+  EXPECT_EQ(messages, (std::vector<std::string>{"Help Not Animated Yet!!", "Check Return Feature Not Yet Animated !!"}));
+}
+
 struct Colours {
   int fg, bg;
 };

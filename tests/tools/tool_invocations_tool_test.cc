@@ -64,7 +64,7 @@ TEST(ToolInvocations, StatusAndFirstLine) {
   if (::testing::Test::HasFatalFailure()) return;
   std::vector<Invocation> rows;
   const std::pair<const char*, const char*> usages[] = {
-      {"vntcheck", "usage: vntcheck RETURNFILE FORMTYPE [--data DIR]"},
+      {"vntcheck", "usage: vntcheck RETURNFILE FORMTYPE [--data DIR] [--advice]"},
       {"vntxmit", "usage: vntxmit build RETURNFILE FORMTYPE [-o OUT] [--data DIR]"},
       {"vntprint", "usage: vntprint XTFILE [-o OUT] [--data DIR] [--pdf OUT.pdf]"},
       {"vntpdf", "usage: vntpdf JOBFILE OUT.pdf [--job N | --last]"},

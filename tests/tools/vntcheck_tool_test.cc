@@ -90,6 +90,50 @@ TEST(VntcheckTool, CleanReturnExitsZeroAndOnlyStreetAndCityAreRewritten) {
   EXPECT_FALSE(fs::exists(dir.path() / "12345678.9ER"));
 }
 
+// --advice: the arithmetic advice after the messages, one "advice: " line
+// each; the exit status stays that of the checks, advice or not.
+TEST(VntcheckTool, AdviceFollowsTheMessagesAndLeavesTheStatus) {
+  TempFolder dir;
+  CopyFormDat(dir.path());
+  const std::vector<std::pair<int, std::string>> passing = {
+      {347, "JOHN"}, {348, "DOE"}, {350, "123456789"}, {351, "1 MAIN ST"}, {352, "ALBANY"},
+      {353, "NY"}, {354, "12208"}, {356, "X"}, {358, "28500"}, {359, "320"}, {361, "28000"},
+      {363, "5100"}, {364, "22900"}};
+  const std::string kLine3 = "advice: Form 1040EZ line 3 holds 28000; line 1 plus line 2 is 28500 + 320 = 28820.\n";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, std::string>> fields;
+    std::string args;
+    int status;
+    std::string out;
+  };
+  auto without = [](std::vector<std::pair<int, std::string>> v, int field) {
+    std::erase_if(v, [field](const auto& f) { return f.first == field; });
+    return v;
+  };
+  const Case cases[] = {
+      {"a passing return with advice", passing, " 2 --advice", 0, kLine3},
+      {"the same without --advice", passing, " 2", 0, ""},
+      {"--advice before the form type", passing, " --advice 2", 0, kLine3},
+      {"a failing return: messages first", without(passing, 350), " 2 --advice", 1,
+       "Missing or Incomplete Primary SSN.\n" + kLine3},
+      {"a return whose lines agree", {{347, "JOHN"}, {358, "100"}, {361, "100"}, {364, "100"}},
+       " 2 --advice", 1,
+       "Missing or Incomplete Primary SSN.\nMissing Street Address.\nMissing City.\nMissing State.\n"
+       "Either Both or Neither PECF Boxes are \"X\".\n"},
+  };
+  for (const Case& c : cases) {
+    const fs::path ret = WriteReturn(dir.path(), c.fields);
+    const Ran r = Vntcheck(dir, Quote(ret.string()) + c.args);
+    EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err;
+    EXPECT_EQ(r.out, c.out) << c.what;
+    EXPECT_EQ(r.err, "") << c.what;
+    EXPECT_FALSE(fs::exists(dir.path() / "12345678.9ER")) << c.what;
+  }
+  const fs::path ret = WriteReturn(dir.path(), passing);
+  EXPECT_EQ(Vntcheck(dir, Quote(ret.string()) + " 2 --advice --advice").status, 2);
+}
+
 TEST(VntcheckTool, FormDatFromTheDataFolder) {
   TempFolder data, returns;
   CopyFormDat(data.path());

@@ -1,15 +1,16 @@
-// vntcheck RETURNFILE FORMTYPE [--data DIR]: checks one return as the main
-// menu's "Validate & Build an Xmit File" does, for a preparer who checks a
-// folder of returns in one go.  FORMTYPE is 0 (Form 1040), 1 (Form 1040A) or
-// 2 (Form 1040EZ).  FORM.DAT comes from the return file's folder, or from
-// DIR.  Each message of the error list goes to standard output on a line of
-// its own, in order and exactly as stored; nothing else does.  Like the
-// menu's run it writes the left-justified street and city back into the
-// return, holding the folder's lock as VNT10 does (it refuses while a VNT10
-// works in that folder); it writes no error file.
+// vntcheck RETURNFILE FORMTYPE [--data DIR] [--advice]: checks one return as
+// the main menu's "Validate & Build an Xmit File" does, for a preparer who
+// checks a folder of returns in one go.  FORMTYPE is 0 (Form 1040), 1 (Form
+// 1040A) or 2 (Form 1040EZ).  FORM.DAT comes from the return file's folder,
+// or from DIR.  Each message of the error list goes to standard output on a
+// line of its own, in order and exactly as stored; with --advice the
+// arithmetic advice follows, each line starting "advice: "; nothing else
+// goes there.  Like the menu's run it writes the left-justified street and
+// city back into the return, holding the folder's lock as VNT10 does (it
+// refuses while a VNT10 works in that folder); it writes no error file.
 //
 // Exit status: 0 no error found, 1 errors found, 2 the files cannot be used
-// (with a message on standard error).
+// (with a message on standard error).  Advice never changes it.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,7 +33,7 @@ constexpr int kErrorsFound = 1;
 constexpr int kCannotUse = 2;
 
 constexpr std::string_view kUsage =
-    "usage: vntcheck RETURNFILE FORMTYPE [--data DIR]\n"
+    "usage: vntcheck RETURNFILE FORMTYPE [--data DIR] [--advice]\n"
     "  FORMTYPE 0 Form 1040, 1 Form 1040A, 2 Form 1040EZ\n";
 
 int Usage() { return vantrel::tools::WrongArguments(kUsage); }
@@ -50,9 +51,13 @@ int main(int argc, char** argv) {
     return answered;
   std::string returnFile, formType, dataDir;
   bool haveData = false;
+  bool advice = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--data") {
+    if (arg == "--advice") {
+      if (advice) return Usage();
+      advice = true;
+    } else if (arg == "--data") {
       if (i + 1 >= argc || haveData) return Usage();
       dataDir = argv[++i];
       haveData = true;
@@ -98,12 +103,15 @@ int main(int argc, char** argv) {
   if (!channel.Open(returnPath))
     return Fail("cannot open the return file " + returnFile + ": " + channel.FailReason());
 
-  const vantrel::CheckResult result = vantrel::CheckReturn(table, channel, formType[0] - '0');
+  vantrel::CheckOptions options;
+  options.advice = advice;
+  const vantrel::CheckResult result = vantrel::CheckReturn(table, channel, formType[0] - '0', {}, options);
   channel.Close();
   for (const std::string& message : result.errors) {
     std::fwrite(message.data(), 1, message.size(), stdout);
     std::fputc('\n', stdout);
   }
+  for (const vantrel::Advice& a : result.advice) std::printf("advice: %s\n", a.text.c_str());
   if (std::fflush(stdout) != 0) return Fail(std::string("cannot write the messages: ") + std::strerror(errno));
   if (result.writeFailed) return Fail("cannot write the street and city back into " + returnFile);
   return result.errors.empty() ? kClean : kErrorsFound;
