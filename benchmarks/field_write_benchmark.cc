@@ -1,22 +1,27 @@
 // What it costs that a field is on the disk the moment it is left, on a
 // return file in a folder of this machine's disk:
 //
-//   FieldWriteWithSync   one field written into the open return and synced
-//                        (pwrite and fdatasync), as leaving a field does it
-//   FieldEditorTyping    the field editor while a field is typed and then
-//                        left, drawn on the curses terminal: the real time
-//                        from one key to the program asking for the next
-//                        (us_per_key, the typing itself, which writes
-//                        nothing) and from the Enter that leaves the field to
-//                        the editor's return (us_to_leave, the write and its
-//                        sync)
+//   FieldWriteAgainstBare  one field written into the open return and
+//                          synced, as leaving a field does it (WriteField),
+//                          against the bare pwrite and fdatasync of the
+//                          same bytes at the same place, in the same run
+//                          (paired_timing.h)
+//   FieldEditorTyping      the field editor while a field is typed and then
+//                          left, drawn on the curses terminal: the real time
+//                          from one key to the program asking for the next
+//                          (us_per_key, the typing itself, which writes
+//                          nothing) and from the Enter that leaves the field
+//                          to the editor's return (us_to_leave, the write
+//                          and its sync)
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 
+#include "benchmarks/paired_timing.h"
 #include "benchmarks/terminal_sink.h"
 #include "core/field_params.h"
 #include "core/program.h"
@@ -42,7 +47,7 @@ struct Folder {
   fs::path path;
 };
 
-void FieldWriteWithSync(benchmark::State& state) {
+void FieldWriteAgainstBare(benchmark::State& state) {
   Folder folder;
   FakePlatform fake;
   Program p(fake.Get(), folder.path);
@@ -51,17 +56,29 @@ void FieldWriteWithSync(benchmark::State& state) {
     state.SkipWithError("cannot create the return file");
     return;
   }
-  char digit = '0';
-  for (auto _ : state) {
-    digit = digit == '9' ? '0' : static_cast<char>(digit + 1);
-    if (!WriteField(p, 14, std::string(35, digit))) {
-      state.SkipWithError("cannot write the field");
-      break;
-    }
-  }
+  constexpr int kField = 14;  // the street: 35 characters
+  const FieldParam& f = ReadFieldParam(p, kField);
+  const int fd = ::open((folder.path / "12345678.9RT").c_str(), O_RDWR | O_CLOEXEC);
+  std::string text(static_cast<std::size_t>(f.length), '0');
+  auto next = [&text] {
+    for (char& c : text) c = c == '9' ? '0' : static_cast<char>(c + 1);
+  };
+  bench::TimeAgainstBare(
+      state,
+      [&] {
+        next();
+        return WriteField(p, kField, text);
+      },
+      [&] {
+        next();
+        return ::pwrite(fd, text.data(), text.size(), f.position - 1) == static_cast<ssize_t>(text.size()) &&
+               ::fdatasync(fd) == 0;
+      },
+      "cannot write the field");
+  if (fd >= 0) ::close(fd);
   CloseReturn(p);
 }
-BENCHMARK(FieldWriteWithSync)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(FieldWriteAgainstBare)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // A script of keys that notes when each was asked for.
 class TimedKeys : public Keyboard {

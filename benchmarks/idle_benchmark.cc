@@ -1,6 +1,13 @@
-// VNT10 waiting for a key: the processor time it takes while it sits at the
+// VNT10 waiting for a key: what it takes of the machine while it sits at the
 // main menu and in the field editor, measured on the built program in a real
-// terminal (tmux) over ten seconds each.
+// terminal (tmux) over thirty seconds each.  The kernel's own accounts of the
+// process are read before and after (summed over its threads):
+//
+//   run_ns       time on a processor, in nanoseconds (/proc/PID/schedstat)
+//   cpu_percent  the same as a share of the thirty seconds
+//   wakeups      context switches, voluntary and involuntary
+//                (/proc/PID/status): each is the process woken, or put
+//                off, once; a program that waits as it should has none
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -10,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "tests/e2e/tmux_session.h"
@@ -18,23 +26,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// utime + stime of a process, in clock ticks.
-long CpuTicks(int pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::size_t close = text.rfind(')');
-  if (close == std::string::npos) return -1;
-  std::istringstream fields(text.substr(close + 2));
-  std::string f;
-  long utime = 0, stime = 0;
-  for (int k = 3; fields >> f; ++k) {
-    if (k == 14) utime = std::stol(f);
-    if (k == 15) {
-      stime = std::stol(f);
-      break;
+constexpr int kSeconds = 30;
+
+struct Account {
+  long long runNs = 0;
+  long long switches = 0;
+  bool ok = false;
+};
+
+// The process's time on a processor and its context switches so far.
+Account Read(int pid) {
+  Account a;
+  std::error_code ec;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream sched(task.path() / "schedstat");
+    long long ns = 0;
+    if (!(sched >> ns)) return {};
+    a.runNs += ns;
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);) {
+      std::istringstream words(line);
+      std::string key;
+      long long count = 0;
+      if (words >> key >> count &&
+          (key == "voluntary_ctxt_switches:" || key == "nonvoluntary_ctxt_switches:"))
+        a.switches += count;
     }
+    a.ok = true;
   }
-  return utime + stime;
+  return a;
 }
 
 struct Folder {
@@ -50,7 +70,6 @@ struct Folder {
 };
 
 void Idle(benchmark::State& state, bool inEditor) {
-  constexpr int kSeconds = 10;
   for (auto _ : state) {
     Folder folder;
     vantrel::testing::TmuxSession s(folder.path, fs::path(VANTREL_RUN_DIR) / "VNT10");
@@ -66,13 +85,20 @@ void Idle(benchmark::State& state, bool inEditor) {
       s.WaitFor("Current Editing:");
       s.Keys("Enter");
     }
+    // The last picture drawn and the terminal quiet again.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const int pid = s.Pid();
-    const long before = CpuTicks(pid);
+    const Account before = Read(pid);
     std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
-    const long after = CpuTicks(pid);
-    const double cpuSeconds = static_cast<double>(after - before) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-    state.counters["cpu_percent"] = 100.0 * cpuSeconds / kSeconds;
+    const Account after = Read(pid);
+    if (!before.ok || !after.ok) {
+      state.SkipWithError("cannot read the process's accounts in /proc");
+      return;
+    }
+    const auto runNs = static_cast<double>(after.runNs - before.runNs);
+    state.counters["run_ns"] = runNs;
+    state.counters["cpu_percent"] = 100.0 * runNs / (kSeconds * 1e9);
+    state.counters["wakeups"] = static_cast<double>(after.switches - before.switches);
   }
 }
 

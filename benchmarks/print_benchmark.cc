@@ -12,59 +12,19 @@
 //                      pages and PDF bytes.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
-#include "core/field_params.h"
-#include "core/return_fields.h"
-#include "core/screen_library.h"
+#include "benchmarks/fixtures.h"
 #include "platform/printer.h"
 #include "print/print_job.h"
-#include "xmitfile/build_xmit_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace vantrel;
 
-struct Folder {
-  Folder() {
-    path = fs::temp_directory_path() / ("vnt-print-bench-" + std::to_string(::getpid()));
-    fs::create_directories(path);
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
-// A Form 1040 return with every field filled, built into its transmission
-// file in a scratch folder, ready to print.
-struct FullReturn {
-  FullReturn() : image(table) {
-    table.Open(data / "FORM.DAT");
-    screens.Open(data / "SCREENS.DAT", 1);
-    for (int n = 1; n <= table.RecordCount(); ++n) {
-      const FieldParam& f = table.Read(n);
-      if (f.length <= 0 || f.screenName.rfind("HEADER", 0) == 0) continue;
-      image.Write(n, std::string(static_cast<std::size_t>(f.length), '7'));
-    }
-    built = BuildXmitFile(0, image, table, xmit, {}, &reason);
-  }
-  print::PrintSources Sources() const { return {table, screens, image, xmit, data / "8453.dat"}; }
-
-  const fs::path data = VANTREL_RUN_DIR;
-  Folder folder;
-  FieldParamFile table;
-  ScreenLibrary screens;
-  ReturnImage image;
-  const fs::path xmit = folder.path / "12345678.9XT";
-  std::string reason;
-  bool built = false;
-};
+using bench::FullReturn;
 
 void PrintJobFull1040(benchmark::State& state) {
   FullReturn full;

@@ -1,99 +1,100 @@
-// What turning a printer job into a PDF costs, for a job the size of a fully
-// populated Form 1040 return: 40 screens of the shipped screen library with
-// every field area filled, three to a sheet, then both pages of Form 8453 in
-// condensed print from the shipped template.
+// What turning a printer job into a PDF costs, for the real print job of a
+// Form 1040 return with every field filled: the job the print engine sends
+// to a file printer (benchmarks/fixtures.h), every form's pages and both
+// pages of Form 8453.
 //
-//   JobPdf       the layout and the PDF written by the library vntprint --pdf
-//                uses, per job
+//   JobPdf       the layout and the PDF written by the library vntpdf and
+//                vntprint --pdf use, per job
 //   VntpdfTool   build/tools/vntpdf run on the job file, start to end
+//
+// Counters: pages, s_per_page (the time of the job over its pages),
+// job_bytes, pdf_bytes.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "benchmarks/fixtures.h"
 #include "tools/vntpdf/pdf_job.h"
+
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using vantrel::bench::FullReturnPrintJob;
+using vantrel::bench::ScratchFolder;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The job, as the print engine sends it.
-std::string FullReturnJob() {
-  const std::string screens = ReadFile(fs::path(VANTREL_RUN_DIR) / "SCREENS.DAT");
-  const std::string form = ReadFile(fs::path(VANTREL_RUN_DIR) / "8453.dat");
-  constexpr std::size_t kScreen = 1760, kLines = 21, kCols = 80, kRecord = 136;
-  std::string job = "\x12\r\n";
-  const int count = static_cast<int>(std::min<std::size_t>(40, screens.size() / kScreen));
-  for (int s = 0; s < count; ++s) {
-    std::string image = screens.substr(s * kScreen, kLines * kCols);
-    bool inField = false;
-    for (char& c : image) {  // every field area holds a value
-      if (c == ']') inField = false;
-      if (inField) c = '9';
-      if (c == '[') inField = true;
-    }
-    job += image;
-    if (s % 3 == 2 || s == count - 1) job += "\x0c\r\n";
-  }
-  job += "\x0f\r\n";
-  for (std::size_t r = 0; r < 63 && (r + 1) * kRecord <= form.size(); ++r)
-    job += form.substr(r * kRecord, kRecord) + "\r\n";
-  job += "\x0c\r\n";
-  for (std::size_t r = 63; r < 127 && (r + 1) * kRecord <= form.size(); ++r)
-    job += form.substr(r * kRecord, kRecord) + "\r\r\n";
-  job += "\x0c\r\n\x12\r\n";
-  return job;
-}
-
-fs::path Scratch(const char* name) {
-  return fs::temp_directory_path() / (std::string("vnt-bench-") + std::to_string(::getpid()) + name);
+void SetPageCounters(benchmark::State& state, int pages, std::size_t jobBytes, const fs::path& pdf) {
+  std::error_code ec;
+  state.counters["pages"] = pages;
+  state.counters["job_bytes"] = static_cast<double>(jobBytes);
+  state.counters["pdf_bytes"] = static_cast<double>(fs::file_size(pdf, ec));
+  // The time of one job over its pages, in seconds.
+  state.counters["s_per_page"] = benchmark::Counter(
+      pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void JobPdf(benchmark::State& state) {
-  const std::string job = FullReturnJob();
-  const fs::path out = Scratch(".pdf");
+  std::string reason;
+  const std::string job = FullReturnPrintJob(&reason);
+  if (job.empty()) {
+    state.SkipWithError(reason.c_str());
+    return;
+  }
+  ScratchFolder folder("jobpdf");
+  const fs::path out = folder.path / "job.pdf";
   int pages = 0;
   for (auto _ : state) {
     const vantrel::PdfResult r = vantrel::WriteJobPdf(job, out);
     if (!r.ok) {
       state.SkipWithError(r.error.c_str());
-      break;
+      return;
     }
     pages = r.pages;
   }
-  state.counters["pages"] = pages;
-  state.counters["job_bytes"] = static_cast<double>(job.size());
-  state.counters["pdf_bytes"] = static_cast<double>(fs::exists(out) ? fs::file_size(out) : 0);
-  fs::remove(out);
+  SetPageCounters(state, pages, job.size(), out);
 }
 BENCHMARK(JobPdf)->Unit(benchmark::kMillisecond);
 
 void VntpdfTool(benchmark::State& state) {
-  const fs::path jobFile = Scratch(".prn"), out = Scratch("-tool.pdf");
-  {
-    std::ofstream f(jobFile, std::ios::binary);
-    f << FullReturnJob();
+  std::string reason;
+  const std::string job = FullReturnPrintJob(&reason);
+  if (job.empty()) {
+    state.SkipWithError(reason.c_str());
+    return;
   }
-  const std::string command = std::string(VANTREL_TOOLS_DIR) + "/vntpdf '" + jobFile.string() + "' '" +
-                              out.string() + "' > /dev/null";
+  ScratchFolder folder("vntpdf");
+  const fs::path jobFile = folder.path / "PRINTER.PRN", out = folder.path / "job.pdf";
+  std::ofstream(jobFile, std::ios::binary) << job;
+  // The pages, as the same library counts them.
+  const vantrel::PdfResult counted = vantrel::WriteJobPdf(job, out);
+  if (!counted.ok) {
+    state.SkipWithError(counted.error.c_str());
+    return;
+  }
+  const std::string tool = std::string(VANTREL_TOOLS_DIR) + "/vntpdf";
+  char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(jobFile.c_str()),
+                  const_cast<char*>(out.c_str()), nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
   for (auto _ : state) {
-    if (std::system(command.c_str()) != 0) {
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, tool.c_str(), &quiet, nullptr, argv, environ) != 0 ||
+        ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("vntpdf failed");
       break;
     }
   }
-  fs::remove(jobFile);
-  fs::remove(out);
+  posix_spawn_file_actions_destroy(&quiet);
+  SetPageCounters(state, counted.pages, job.size(), out);
 }
 BENCHMARK(VntpdfTool)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,21 +2,29 @@
 // Form 1040 return with every field filled to its whole length (so every
 // page of every copy gives a record and every item is as long as it can be):
 //
-//   XmitRecordsFilled    the records built in memory
-//   BuildXmitFileFilled  the menu's build: the records, then the file written
-//                        under a temporary name, flushed to the disk and
-//                        renamed over the previous one
+//   XmitRecordsFilled         the records built in memory
+//   XmitFileWriteAgainstBare  the built file written as BuildXmitFile writes
+//                             it (platform/replace_file.h: a temporary name,
+//                             written, synced, renamed over the previous
+//                             file, the folder synced), against the bare
+//                             system calls of that sequence on the same
+//                             bytes, in the same run (paired_timing.h)
+//   BuildXmitFileFilled       the menu's build as a whole: the records, then
+//                             the file written
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "core/field_params.h"
 #include "benchmarks/fixtures.h"
+#include "benchmarks/paired_timing.h"
+#include "core/field_params.h"
 #include "core/return_fields.h"
+#include "platform/replace_file.h"
 #include "xmitfile/build_xmit_file.h"
 
 namespace {
@@ -40,11 +48,41 @@ void XmitRecordsFilled(benchmark::State& state) {
 }
 BENCHMARK(XmitRecordsFilled)->Unit(benchmark::kMicrosecond);
 
+// write, fsync, close, rename, folder fsync: nothing else.
+bool BareReplace(const fs::path& temp, const fs::path& out, const fs::path& dir, const std::string& bytes) {
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temp.c_str(), out.c_str()) == 0;
+  const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ok = ok && folder >= 0 && ::fsync(folder) == 0;
+  if (folder >= 0) ::close(folder);
+  return ok;
+}
+
+void XmitFileWriteAgainstBare(benchmark::State& state) {
+  bench::ScratchFolder folder("xmit-write");
+  const std::string bytes = BuildXmitRecords(0, FilledReturn(), Table()).bytes;
+  const fs::path out = folder.path / "77777777.7XT", temp = folder.path / "77777777.7XT.bare";
+  std::string reason;
+  bench::TimeAgainstBare(
+      state, [&] { return ReplaceFile(SystemFiles(), out, bytes, &reason); },
+      [&] { return BareReplace(temp, out, folder.path, bytes); }, "cannot write the file");
+  state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(XmitFileWriteAgainstBare)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
 void BuildXmitFileFilled(benchmark::State& state) {
-  const fs::path dir = fs::temp_directory_path() / ("vnt-bench-xmit-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  bench::ScratchFolder folder("xmit");
   const ReturnImage image = FilledReturn();
-  const fs::path out = dir / "77777777.7XT";
+  const fs::path out = folder.path / "77777777.7XT";
   std::string reason;
   for (auto _ : state) {
     if (!BuildXmitFile(0, image, Table(), out, {}, &reason)) {
@@ -54,7 +92,6 @@ void BuildXmitFileFilled(benchmark::State& state) {
   }
   std::error_code ec;
   state.counters["file_bytes"] = static_cast<double>(fs::file_size(out, ec));
-  fs::remove_all(dir, ec);
 }
 BENCHMARK(BuildXmitFileFilled)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -98,6 +98,9 @@ void SAY(Program& p, const FormCell& cell, int copy, int s) {
 
 void OBTAIN(Program& p, const FormCell& cell, int copy) {
   Spot at{&cell, copy, kFirstScreen, CopyScreen(cell, kFirstScreen - 1, copy).first};
+  // The captions of a screen are read for its first upward move, and kept
+  // for the rest of the loop.
+  FieldPlaces places(p.fieldParams, p.screens);
   for (;;) {
     const int ScreenCount = CopyScreenCount(*at.cell);
     const FormScreen screen = CopyScreen(*at.cell, at.s - 1, at.copy);
@@ -112,7 +115,7 @@ void OBTAIN(Program& p, const FormCell& cell, int copy) {
       // A move to the next field that goes up the screen is told on row 23
       // (the wrap from the last field to the first is the screen's end).
       if (exit == FieldExit::kNext && CurrentField == left + 1)
-        ShowNextFieldHint(p, screen.first, screen.last, left, CurrentField);
+        ShowNextFieldHint(p, places, left, CurrentField);
     } else {
       exit = WaitOnEmptyScreen(p, at.s);
     }

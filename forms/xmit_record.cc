@@ -160,7 +160,16 @@ std::vector<XmitItem> SplitItems(const XmitRecord& record) {
 
 int TagNumber(std::string_view tag) {
   if (tag.size() < 2) return 0;
-  return ReadDecimal(tag.substr(1, 4));
+  const std::string_view digits = tag.substr(1, 4);
+  // "[nnn]" and "[nnnn]", the tags FORM.DAT has, are read here at once (the
+  // number ReadDecimal gives them): the builder reads a tag for every item.
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (digits.size() == 4 && digit(digits[0]) && digit(digits[1]) && digit(digits[2])) {
+    const int three = (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
+    if (digits[3] == xmitrec::kTagClose) return three;
+    if (digit(digits[3])) return three * 10 + (digits[3] - '0');
+  }
+  return ReadDecimal(digits);
 }
 
 }  // namespace vantrel

@@ -144,12 +144,17 @@ class BlockSender {
   }
 
   // The block built last goes out; the one after it is built at once, so
-  // that it is ready when the answer comes.
+  // that it is ready when the answer comes.  The block goes out before the
+  // screen says so (and says that the one before was verified): the host's
+  // answer never waits for the screen, which shows the same texts in the
+  // same order a moment later.
   State Send() {
-    current_ = next_;
+    current_.swap(next_);
     currentSequence_ = sequence_;
+    const bool written = WritePort(current_);
+    ShowVerified();
     Show(TransferPlace::kStatus, "Sending Block #" + Number(currentSequence_) + "     ", kBright);
-    if (!WritePort(current_)) return State::kPortFailed;
+    if (!written) return State::kPortFailed;
     if (covered_ < length_) {
       if (!BuildNext()) return State::kFileUnreadable;
     } else {
@@ -175,7 +180,7 @@ class BlockSender {
         switch (static_cast<unsigned char>(r[0])) {
           case xmodem::kAck:
             retries_ = 0;
-            Show(TransferPlace::kAfterStatus, " verified ", colour_);
+            verifiedColour_ = colour_;  // shown once the next block or EOT is out
             colour_ = colour_ == kLastColour ? 1 : colour_ + 1;
             return last_ ? State::kEnd : State::kSend;
           case xmodem::kNak:
@@ -212,7 +217,9 @@ class BlockSender {
 
   // The host's answer to EOT is not awaited.
   State End() {
-    if (!WritePort(std::string(1, static_cast<char>(xmodem::kEot)))) return State::kPortFailed;
+    const bool written = WritePort(std::string(1, static_cast<char>(xmodem::kEot)));
+    ShowVerified();
+    if (!written) return State::kPortFailed;
     Show(TransferPlace::kStatus, "      End Of Xmission     " + std::string(20, ' '), kBright);
     result_.end = TransferEnd::kSent;
     return State::kFinished;
@@ -255,6 +262,13 @@ class BlockSender {
   }
 
   void Show(TransferPlace place, std::string_view text, int fg) { io_.sink.Show(place, text, fg); }
+  // " verified " after the status of the block the host acknowledged last,
+  // once.
+  void ShowVerified() {
+    if (verifiedColour_ == 0) return;
+    Show(TransferPlace::kAfterStatus, " verified ", verifiedColour_);
+    verifiedColour_ = 0;
+  }
   void StartTimer() { timerStart_ = io_.clock.MonotonicMs(); }
   bool TimerRunOut() { return io_.clock.MonotonicMs() - timerStart_ >= xmodem::kAnswerMs; }
   // Escape is looked for at every round of a wait, before the port: a host
@@ -292,6 +306,7 @@ class BlockSender {
   int timeOuts_ = 0;
   bool abort_ = false;
   int colour_ = 1;            // of the next " verified "
+  int verifiedColour_ = 0;    // of a " verified " still to show; 0: none
   std::int64_t timerStart_ = 0;
 };
 

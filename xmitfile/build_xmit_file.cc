@@ -108,13 +108,23 @@ class Builder {
   // Ends the record that began at `start` of `out`: the items, "#", and
   // `FinishRecord`.
   void EndRecord(std::string& out, std::size_t start) const {
-    JoinItems(list_, out);
+    if (inViews_)
+      JoinItems(views_, out);
+    else
+      JoinItems(list_, out);
     out += kRecordEnd;
     FinishRecord(out, start);
   }
 
-  // Collects the items of a page moved `shift` fields on, with its rule.
+  // Collects the items of a page moved `shift` fields on, with its rule.  A
+  // page without a rule is read in place when it can be.
   void Collect(const XmitPage& row, int shift) {
+    inViews_ = row.rule == PageRule::kNone &&
+               CollectItemViews(views_, fields_, table_, row.first + shift, row.last + shift);
+    if (inViews_) {
+      SortItems(views_);
+      return;
+    }
     CollectItems(list_, fields_, table_, row.first + shift, row.last + shift);
     switch (row.rule) {
       case PageRule::kNone:
@@ -180,7 +190,7 @@ class Builder {
   // items.
   bool WritePage(const XmitPage& row, int shift, int copy, std::string& out) {
     Collect(row, shift);
-    if (list_.entries.empty()) return false;
+    if (inViews_ ? views_.empty() : list_.entries.empty()) return false;
     const std::size_t start = out.size();
     FormHead(out, row, copy);
     EndRecord(out, start);
@@ -236,6 +246,8 @@ class Builder {
   bool has4684Page1_ = false;
   std::string remembered750_;
   ItemList list_;
+  std::vector<XmitItemView> views_;
+  bool inViews_ = false;  // the page's items are in views_, not list_
   XmitTotals totals_;
   DepositTexts deposit_;
   std::string out_;

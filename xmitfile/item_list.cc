@@ -24,6 +24,18 @@ void ItemList::Clear() {
   entries.clear();
 }
 
+void ItemList::Set(std::size_t k, int number, std::string_view tag, std::string_view value) {
+  if (k == entries.size()) entries.push_back({number, FreshText()});
+  XmitItemEntry& e = entries[k];
+  e.tagNumber = number;
+  e.text.assign(tag).append(value);
+}
+
+void ItemList::Truncate(std::size_t n) {
+  for (std::size_t k = n; k < entries.size(); ++k) spare_.push_back(std::move(entries[k].text));
+  if (n < entries.size()) entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(n), entries.end());
+}
+
 std::string ItemList::FreshText() {
   if (spare_.empty()) return {};
   std::string s = std::move(spare_.back());
@@ -41,34 +53,101 @@ std::string_view Stripped(std::string_view text) {
   return text.substr(0, end);
 }
 
+// The bytes of `fields` when they can be read in place for `table`: a
+// return held in memory over the same FORM.DAT.  Empty otherwise.
+std::string_view InPlaceBytes(const ReturnFields& fields, const FieldParamFile& table) {
+  const auto* image = dynamic_cast<const ReturnImage*>(&fields);
+  return image && &image->Table() == &table ? std::string_view(image->Bytes()) : std::string_view();
+}
+
+// The stored text of field `f` in `bytes`; false when it lies outside them.
+bool StoredInPlace(std::string_view bytes, const FieldParam& f, std::string_view& stored) {
+  if (bytes.empty() || f.position < 1 || f.length <= 0 ||
+      static_cast<std::size_t>(f.position - 1 + f.length) > bytes.size())
+    return false;
+  stored = bytes.substr(static_cast<std::size_t>(f.position - 1), static_cast<std::size_t>(f.length));
+  return true;
+}
+
+// Whether a field gives an item at all, from its tag text (XmitTagText): a
+// field without a tag would stand first under tag number 0 with no tag
+// text, which the host cannot read; it is left out, unread.
+bool Tagged(std::string_view tag) { return !tag.empty(); }
+
+// The value of the item of a field holding `stored`; empty (no item) when
+// nothing is left after trailing blanks and NULs go.
+std::string_view ItemValue(std::string_view stored) { return Stripped(stored); }
+
 }  // namespace
 
 void CollectItems(ItemList& list, const ReturnFields& fields, const FieldParamFile& table,
                   int first, int last) {
-  list.Clear();
+  // The entries of the last page are filled again in place, so that their
+  // texts keep their storage.
+  std::size_t used = 0;
   // A return held in memory is read in place.
-  const auto* image = dynamic_cast<const ReturnImage*>(&fields);
+  const std::string_view bytes = InPlaceBytes(fields, table);
   std::string read;
   for (int n = first; n <= last; ++n) {
     const FieldParam& f = table.Read(n);
-    std::string_view tag = XmitTagText(f.xmitTag);
-    // A field without a tag would stand first under tag number 0 with no tag
-    // text, which the host cannot read; it is left out.
-    if (tag.empty()) continue;
+    const std::string_view tag = XmitTagText(f.xmitTag);
+    if (!Tagged(tag)) continue;
     std::string_view stored;
-    if (image && &image->Table() == &table && f.position >= 1 && f.length > 0 &&
-        static_cast<std::size_t>(f.position - 1 + f.length) <= image->Bytes().size()) {
-      stored = std::string_view(image->Bytes())
-                   .substr(static_cast<std::size_t>(f.position - 1), static_cast<std::size_t>(f.length));
-    } else {
+    if (!StoredInPlace(bytes, f, stored)) {
       read = fields.Read(n);
       stored = read;
     }
-    std::string_view value = Stripped(stored);
-    if (value.empty()) continue;
-    std::string text = list.FreshText();
-    text.append(tag).append(value);
-    list.entries.push_back({TagNumber(f.xmitTag), std::move(text)});
+    const std::string_view value = ItemValue(stored);
+    if (!value.empty()) list.Set(used++, TagNumber(f.xmitTag), tag, value);
+  }
+  list.Truncate(used);
+}
+
+bool CollectItemViews(std::vector<XmitItemView>& views, const ReturnFields& fields,
+                      const FieldParamFile& table, int first, int last) {
+  views.clear();
+  const std::string_view bytes = InPlaceBytes(fields, table);
+  if (bytes.empty()) return false;
+  for (int n = first; n <= last; ++n) {
+    const FieldParam& f = table.Read(n);
+    const std::string_view tag = XmitTagText(f.xmitTag);
+    if (!Tagged(tag)) continue;
+    std::string_view stored;
+    if (!StoredInPlace(bytes, f, stored)) {
+      views.clear();
+      return false;
+    }
+    const std::string_view value = ItemValue(stored);
+    if (!value.empty()) views.push_back({TagNumber(f.xmitTag), tag, value});
+  }
+  return true;
+}
+
+void SortItems(std::vector<XmitItemView>& views) {
+  // Collected in field order, a page is in tag order or nearly so: each item
+  // out of place moves back behind the last one of a number not above its
+  // own, which keeps equal numbers in their order.
+  for (auto it = views.begin(); it != views.end(); ++it) {
+    if (it == views.begin() || (it - 1)->tagNumber <= it->tagNumber) continue;
+    const XmitItemView moving = *it;
+    const auto place = std::upper_bound(views.begin(), it, moving.tagNumber,
+                                        [](int number, const XmitItemView& v) { return number < v.tagNumber; });
+    std::move_backward(place, it, it + 1);
+    *place = moving;
+  }
+}
+
+void JoinItems(const std::vector<XmitItemView>& views, std::string& out) {
+  // The record grows once, then each text is copied into its place.
+  std::size_t size = 0;
+  for (const XmitItemView& v : views) size += v.tag.size() + v.value.size();
+  std::size_t at = out.size();
+  out.resize(at + size);
+  for (const XmitItemView& v : views) {
+    v.tag.copy(out.data() + at, v.tag.size());
+    at += v.tag.size();
+    v.value.copy(out.data() + at, v.value.size());
+    at += v.value.size();
   }
 }
 

@@ -30,10 +30,37 @@ struct ItemList {
   void Clear();
   // A text to fill, from the storage kept by Clear when there is any.
   std::string FreshText();
+  // Entry `k` (the entries before it are there already; at the end it is
+  // added) becomes `number` with the text `tag` followed by `value`, in the
+  // storage of the text that stood there or of a spare one.
+  void Set(std::size_t k, int number, std::string_view tag, std::string_view value);
+  // Keeps the first `n` entries; the texts of the others become spares.
+  void Truncate(std::size_t n);
 
  private:
   std::vector<std::string> spare_;
 };
+
+// An item read in place: its tag number, and views of its tag text (in the
+// FORM.DAT record) and of its value (in the return's bytes), which stay put
+// while the page is built.  A page that no rule adds to or rewrites is built
+// from these, without a copy of any text before the record itself.
+struct XmitItemView {
+  int tagNumber = 0;
+  std::string_view tag;
+  std::string_view value;
+};
+
+// `CollectItems(first, last)` read in place: refills `views` with the same
+// items CollectItems would collect, when every field of the page can be read
+// in place (`fields` is a ReturnImage over `table`).  False, with `views`
+// empty, when not.
+bool CollectItemViews(std::vector<XmitItemView>& views, const ReturnFields& fields,
+                      const FieldParamFile& table, int first, int last);
+// `SortItems` for views: ascending tag numbers; equal numbers keep their order.
+void SortItems(std::vector<XmitItemView>& views);
+// `JoinItems` for views: tag and value of each, in order, appended to `out`.
+void JoinItems(const std::vector<XmitItemView>& views, std::string& out);
 
 // `CollectItems(first, last)`: refills the list with one item per field
 // first..last whose value is not empty after trailing blanks and NULs are

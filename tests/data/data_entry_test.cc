@@ -298,12 +298,10 @@ namespace {
 // it gives.
 std::vector<std::pair<std::string, std::string>> UpwardMoves(testing::TestProgram& t) {
   std::vector<std::pair<std::string, std::string>> moves;
+  FieldPlaces places(t.p().fieldParams, t.p().screens);
   auto screenMoves = [&](int record, int first, int last) {
-    const std::string picture = t.p().screens.Read(record);
-    Screen screen;
-    for (int r = 1; r <= 22; ++r) screen.PrintAt(r, 1, picture.substr(static_cast<std::size_t>(r - 1) * 80, 80));
     for (int f = first; f < last; ++f) {
-      const std::string hint = UpwardMoveHint(t.p().fieldParams, first, last, f, f + 1, screen);
+      const std::string hint = UpwardMoveHint(t.p().fieldParams, places, f, f + 1);
       if (!hint.empty() || ReadFieldParam(t.p(), f + 1).row < ReadFieldParam(t.p(), f).row)
         moves.emplace_back("screen " + std::to_string(record) + " field " + std::to_string(f + 1), hint);
     }

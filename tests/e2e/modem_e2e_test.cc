@@ -69,6 +69,11 @@ class HostSimulator {
   pid_t pid_ = -1;
 };
 
+// The host simulator's dial result, sooner than its default five seconds,
+// for the calls whose wait for the connection is not what they test: the
+// call's own pauses take long enough.
+constexpr const char* kQuickDialMs = "300";
+
 std::string Padded(std::string s) {
   s.resize((s.size() + 127) / 128 * 128, '\0');
   return s;
@@ -77,8 +82,7 @@ std::string Padded(std::string s) {
 // A working folder with the data set, a transmission file and its return,
 // the simulator started with `hostArgs`, and VANTREL.INI pointing COM1 at
 // its line.
-class ModemE2e : public ::testing::Test {
- protected:
+struct CallSite {
   void StartHost(std::vector<std::string> hostArgs = {}) {
     ASSERT_TRUE(fs::exists(fs::path(VANTREL_TEST_TOOLS_DIR) / "vnthost"))
         << "the host simulator vnthost is not built";
@@ -123,8 +127,10 @@ class ModemE2e : public ::testing::Test {
   std::unique_ptr<HostSimulator> host;
 };
 
+class ModemE2e : public ::testing::Test, protected CallSite {};
+
 TEST_F(ModemE2e, ReturnAndCustomerFileReachTheHostAndTheReturnIsStamped) {
-  StartHost();
+  StartHost({"--dial-delay", kQuickDialMs});
   TmuxSession s(folder.path(), VANTREL_VNT10_PATH);
   StartCall(s);
   if (HasFatalFailure()) return;
@@ -169,7 +175,7 @@ TEST_F(ModemE2e, ReturnAndCustomerFileReachTheHostAndTheReturnIsStamped) {
 // begins: that transfer is cancelled (CAN to rx), the customer file still
 // goes, and the return is not marked as sent.
 TEST_F(ModemE2e, EscapeWhileLoggingInCancelsTheTransferAndLeavesTheReturnUnsent) {
-  StartHost();
+  StartHost({"--dial-delay", kQuickDialMs});
   TmuxSession s(folder.path(), VANTREL_VNT10_PATH);
   StartCall(s);
   if (HasFatalFailure()) return;
@@ -195,24 +201,27 @@ TEST_F(ModemE2e, EscapeWhileLoggingInCancelsTheTransferAndLeavesTheReturnUnsent)
 
 
 // The program ended by a signal while it waits for the host to answer: the
-// customer file, which holds the card number, does not outlive it.
+// customer file, which holds the card number, does not outlive it.  A call
+// of its own for each signal, both under way at once.
 TEST_F(ModemE2e, SignalDuringTheCallRemovesTheCustomerFile) {
-  for (int sig : {SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(sig);
-    host.reset();
-    fs::remove_all(folder.path());
-    fs::create_directories(folder.path());
-    xmit.clear();
-    StartHost({"--dial", "-"});  // the host never answers
+  const int signals[] = {SIGTERM, SIGHUP};
+  CallSite sites[std::size(signals)];
+  std::unique_ptr<TmuxSession> sessions[std::size(signals)];
+  for (std::size_t k = 0; k < std::size(signals); ++k) {
+    sites[k].StartHost({"--dial", "-"});  // the host never answers
     if (HasFatalFailure()) return;
-    TmuxSession s(folder.path(), VANTREL_VNT10_PATH);
-    StartCall(s);
+    sessions[k] = std::make_unique<TmuxSession>(sites[k].folder.path(), VANTREL_VNT10_PATH);
+    sites[k].StartCall(*sessions[k]);
     if (HasFatalFailure()) return;
+  }
+  for (std::size_t k = 0; k < std::size(signals); ++k) {
+    SCOPED_TRACE(signals[k]);
+    TmuxSession& s = *sessions[k];
     ASSERT_TRUE(s.WaitForRow(24, "Attempt Number   : 1", milliseconds(seconds(60))));
-    EXPECT_TRUE(CustomerFileThere());
-    ::kill(s.Pid(), sig);
+    EXPECT_TRUE(sites[k].CustomerFileThere());
+    ::kill(s.Pid(), signals[k]);
     ASSERT_TRUE(s.WaitExit(milliseconds(seconds(20))));
-    EXPECT_FALSE(CustomerFileThere());
+    EXPECT_FALSE(sites[k].CustomerFileThere());
   }
 }
 

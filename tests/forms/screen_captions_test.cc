@@ -96,6 +96,41 @@ TEST(ScreenCaptions, ALoneLetterFollowsTheLineItContinues) {
                   {"17b", "Other interest"}});
 }
 
+TEST(ScreenCaptions, LinesBesideALineAfterABarAndOnRowsOfSubLines) {
+  // A letter after a field takes the number its row began with; a frame's
+  // bar parts two columns and is no caption.
+  ExpectCaptions({"Schedule A (1989)",
+                  "12a Personal interest ....[_________]  b 20% of 12a ....[_________]",
+                  "13 Add lines 9a through 11 and 12b: total interest .................[_________]"},
+                 {{"12a", "Personal interest"},
+                  {"12b", "20% of 12a"},
+                  {"13", "Add lines 9a through 11 and 12b: total interest"}});
+  ExpectCaptions({"Form 2119 (1989)",
+                  " 1a Old home sold (MMDDYY) ... [______] \xB3  4 Selling price of home  [_________]",
+                  "  b Have you bought a new home?  [ ]   \xB3  5 Expense of sale  [_________]"},
+                 {{"1a", "Old home sold (MMDDYY)"},
+                  {"4", "Selling price of home"},
+                  {"1b", "Have you bought a new home?"},
+                  {"5", "Expense of sale"}});
+  // A row of sub-lines in two columns: the right column's letters continue
+  // the line above both ("f" is 34f though 34e is further down).
+  ExpectCaptions({"Schedule F (1989)",
+                  "34  Other expenses (specify):",
+                  "   a [________________] .. [_________]     f [________________] ... [_________]",
+                  "   b [________________] .. [_________]     g [________________] ... [_________]",
+                  "   e [________________] .. [_________]"},
+                 {{"34a", ""},
+                  {"34a", ""},
+                  {"34f", ""},
+                  {"34f", ""},
+                  {"34b", ""},
+                  {"34b", ""},
+                  {"34g", ""},
+                  {"34g", ""},
+                  {"34e", ""},
+                  {"34e", ""}});
+}
+
 TEST(ScreenCaptions, RowsWithoutANumberGoOnWithTheLineAboveOnlyWhenIndented) {
   ExpectCaptions({"Form 1040 (1989)",
                   " Your first name and initial [          ]  Last name [        ]",

@@ -48,8 +48,12 @@ class RecordingSink : public TransferSink {
  public:
   void Show(TransferPlace place, std::string_view text, int fg) override {
     shown.push_back({place, std::string(text), fg});
+    if (onLine) bytesOnLine.push_back(onLine());
   }
   std::vector<Shown> shown;
+  // When set: the bytes on the line at each text shown.
+  std::function<std::size_t()> onLine;
+  std::vector<std::size_t> bytesOnLine;
 };
 
 // `n` bytes that differ from block to block and from byte to byte.
@@ -175,6 +179,26 @@ TEST_F(SendFileTest, StatusTextsOfATransfer) {
       {TransferPlace::kStatus, "      End Of Xmission     " + std::string(20, ' '), 15},
   };
   EXPECT_EQ(rig.sink.shown, expected);
+}
+
+// The screen follows the line: when it says that a block is being sent (and
+// that the one before was verified), or that the transmission has ended,
+// that block or the EOT is on the line already, so that the host's answer
+// never waits for the screen.
+TEST_F(SendFileTest, EachBlockIsOnTheLineBeforeTheScreenSaysSo) {
+  Rig rig;
+  rig.sink.onLine = [&rig] { return rig.port.written.size(); };
+  ASSERT_EQ(rig.Send(folder, Content(300)).end, TransferEnd::kSent);
+  ASSERT_EQ(rig.sink.bytesOnLine.size(), rig.sink.shown.size());
+  int blocks = 0;
+  for (std::size_t k = 0; k < rig.sink.shown.size(); ++k) {
+    const std::string& text = rig.sink.shown[k].text;
+    if (text.rfind("Sending Block #", 0) == 0) ++blocks;
+    std::size_t least = static_cast<std::size_t>(blocks) * 132;
+    if (text.find("End Of Xmission") != std::string::npos) least = 3 * 132 + 1;
+    EXPECT_GE(rig.sink.bytesOnLine[k], least) << text;
+  }
+  EXPECT_EQ(blocks, 3);
 }
 
 TEST_F(SendFileTest, VerifiedColourStepsTo31ThenStartsAgainAt1) {

@@ -20,6 +20,18 @@ using testing::MatchesGolden;
 using testing::ReadGoldenFields;
 using testing::XmitFixture;
 
+// A return seen only through its fields, one at a time, as a return file is
+// seen: nothing of it can be read in place.
+class FieldByField : public ReturnFields {
+ public:
+  explicit FieldByField(const ReturnFields& fields) : fields_(fields) {}
+  std::string Read(int n) const override { return fields_.Read(n); }
+  bool Write(int, std::string_view) override { return false; }
+
+ private:
+  const ReturnFields& fields_;
+};
+
 // The golden returns: their files in tests/golden and their form types.
 struct GoldenReturn {
   const char* name;
@@ -58,6 +70,9 @@ TEST(GoldenXmitFile, EveryPageOfEveryFormOfSeveralPages) {
     }
 
     EXPECT_TRUE(MatchesGolden(name + ".xt.txt", build.bytes, GoldenKind::kXmitFile));
+    // Read field by field, the same return gives the same bytes.
+    EXPECT_EQ(BuildXmitRecords(g.formType, FieldByField(r.Image()), testing::XmitFieldTable()).bytes,
+              build.bytes);
   }
 }
 

@@ -44,6 +44,8 @@ TEST_F(SmallTable, CollectsNonBlankFieldsUnderTheirTagsInTagNumberOrder) {
        {"[1030]", "[200] ", "[020] "}, {"1", "2", "3"}, "[020]3[200]2[1030]1"},
       {"equal tags keep their field order",
        {"[300] ", "[100] ", "[300] ", "[300] "}, {"C1", "A", "C2", "C3"}, "[100]A[300]C1[300]C2[300]C3"},
+      {"an item out of place goes behind the earlier items of its own number",
+       {"[100] ", "[300] ", "[100] ", "[200] "}, {"X1", "C", "X2", "B"}, "[100]X1[100]X2[200]B[300]C"},
       {"blanks and NULs alone give no item; trailing ones go, leading ones stay",
        {"[010] ", "[020] ", "[030] ", "[040] "}, {"  " + nul + " ", "12 ", "  7", "4" + nul + nul},
        "[020]12[030]  7[040]4"},
@@ -60,6 +62,13 @@ TEST_F(SmallTable, CollectsNonBlankFieldsUnderTheirTagsInTagNumberOrder) {
     CollectItems(list, image, table_, 8, 7 + static_cast<int>(c.tags.size()));
     SortItems(list);
     EXPECT_EQ(JoinItems(list), c.items) << c.what;
+    // The same items read in place, as a page without rules is built.
+    std::vector<XmitItemView> views = {{999, "[999]", "left from the last page"}};
+    ASSERT_TRUE(CollectItemViews(views, image, table_, 8, 7 + static_cast<int>(c.tags.size()))) << c.what;
+    SortItems(views);
+    std::string joined = "record so far:";
+    JoinItems(views, joined);
+    EXPECT_EQ(joined, "record so far:" + c.items) << c.what;
   }
 }
 
@@ -122,7 +131,11 @@ TEST(ItemList, TagNumbersAreReadFromTheTagsCharactersTwoToFive) {
     const char* tag;
     int number;
   };
-  for (Case c : {Case{"[060] ", 60}, Case{"[1030]", 1030}, Case{"[ 05] ", 5}, Case{"      ", 0}}) {
+  // The usual tags, then others read as every FORM.DAT number is: blanks
+  // skipped, a sign before the digits, reading stopped at anything else.
+  for (Case c : {Case{"[060] ", 60}, Case{"[1030]", 1030}, Case{"[999] ", 999}, Case{"[0000]", 0},
+                 Case{"[ 05] ", 5}, Case{"      ", 0}, Case{"[060 ", 60}, Case{"[1 2] ", 12},
+                 Case{"[-05] ", -5}, Case{"[12x4]", 12}, Case{"[", 0}}) {
     EXPECT_EQ(TagNumber(c.tag), c.number) << c.tag;
   }
   EXPECT_EQ(XmitTagText("[060] "), "[060]");

@@ -229,7 +229,7 @@ class Simulator : public LineSide {
 
       pollfd fds[2] = {{master_, POLLIN, 0}, {relay_ ? relay_->ReceiverFd() : -1, POLLIN, 0}};
       if (!outbox_.empty()) fds[0].events |= POLLOUT;
-      poll(fds, 2, NextWaitMs(now));
+      poll(fds, 2, relay_ ? relay_->WaitMs(now, NextWaitMs(now)) : NextWaitMs(now));
       ReadLine();
     }
     if (relay_) {

@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -100,7 +101,8 @@ std::string TransferRelay::Pump(std::int64_t nowMs) {
   if (master_ < 0) return out;
   if (startedAt_ < 0) startedAt_ = nowMs;
   if (ended_ && endedAt_ < 0) endedAt_ = nowMs;
-  while (!toRx_.empty()) {
+  const bool turnedAround = rxSpokeAt_ < 0 || nowMs - rxSpokeAt_ >= kLineTurnaroundMs;
+  while (turnedAround && !toRx_.empty()) {
     const ssize_t n = write(master_, toRx_.data(), toRx_.size());
     if (n <= 0) break;
     toRx_.erase(0, static_cast<std::size_t>(n));
@@ -109,6 +111,7 @@ std::string TransferRelay::Pump(std::int64_t nowMs) {
   for (;;) {
     const ssize_t n = read(master_, buf, sizeof buf);
     if (n > 0) {
+      rxSpokeAt_ = nowMs;
       out.append(buf, static_cast<std::size_t>(n));
       std::string shown;
       for (ssize_t k = 0; k < n && k < 8; ++k) shown += " " + std::to_string(static_cast<unsigned char>(buf[k]));
@@ -127,6 +130,12 @@ std::string TransferRelay::Pump(std::int64_t nowMs) {
   if ((cancelled_ && nowMs - endedAt_ >= kCancelGraceMs) || nowMs - startedAt_ >= kLongestTransferMs)
     rx_.Stop();
   return out;
+}
+
+int TransferRelay::WaitMs(std::int64_t nowMs, int most) const {
+  if (toRx_.empty() || rxSpokeAt_ < 0) return most;
+  const std::int64_t left = rxSpokeAt_ + kLineTurnaroundMs - nowMs;
+  return static_cast<int>(std::clamp<std::int64_t>(left, 0, most));
 }
 
 bool TransferRelay::Done() { return master_ >= 0 && !rx_.Running() && drained_; }

@@ -6,6 +6,14 @@
 // is held back: rx waits a second of quiet after EOT before it keeps the
 // file, and the program goes on with the host dialogue at once.  The held
 // bytes are handed back when rx has ended.
+//
+// rx throws away what it has been sent right after each answer it gives
+// (it flushes its input after an ACK), so a byte that reaches it before
+// that flush is lost: the program's EOT, which it sends the moment the last
+// block's ACK arrives and never again, would leave rx waiting for it until
+// it gives up.  On a telephone line the answer and what follows it never
+// cross that fast, so the relay passes the program's bytes to rx no sooner
+// than kLineTurnaroundMs after rx last spoke.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +33,9 @@ namespace vantrel::host {
 // ".2", ... so that nothing received before is overwritten.
 std::string SafeFileName(std::string_view received, const std::filesystem::path& folder, int number);
 
+// The least time between rx's answer and the program's next bytes to rx.
+inline constexpr std::int64_t kLineTurnaroundMs = 20;
+
 class TransferRelay {
  public:
   TransferRelay() = default;
@@ -40,6 +51,9 @@ class TransferRelay {
   void FromProgram(std::string_view bytes);
   // Passes waiting bytes to rx and returns what rx sent for the program.
   std::string Pump(std::int64_t nowMs);
+  // How long until Pump has bytes of the program to pass on (at most
+  // `most`); `most` when none wait.
+  int WaitMs(std::int64_t nowMs, int most) const;
   // The descriptor to wait on for rx's output; -1 before the start.
   int ReceiverFd() const { return master_; }
   // True once rx has ended and all it sent has been taken by Pump.
@@ -64,6 +78,7 @@ class TransferRelay {
   int blocks_ = 0;
   std::int64_t endedAt_ = -1;
   std::int64_t startedAt_ = -1;
+  std::int64_t rxSpokeAt_ = -1;  // when rx last sent something
   std::string toRx_;
   std::string held_;
 };
