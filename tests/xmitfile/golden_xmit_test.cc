@@ -71,7 +71,7 @@ TEST(GoldenXmitFile, EveryPageOfEveryFormOfSeveralPages) {
 
     EXPECT_TRUE(MatchesGolden(name + ".xt.txt", build.bytes, GoldenKind::kXmitFile));
     // Read field by field, the same return gives the same bytes.
-    EXPECT_EQ(BuildXmitRecords(g.formType, FieldByField(r.Image()), testing::XmitFieldTable()).bytes,
+    EXPECT_EQ(BuildXmitRecords(g.formType, FieldByField(r.Image()), testing::RealFieldTable()).bytes,
               build.bytes);
   }
 }
