@@ -174,8 +174,12 @@ TEST(DebianPackage, UnpackedAnywhereItRunsWithItsOwnDataAndManualPages) {
   EXPECT_NE(empty.status, 0);
   EXPECT_NE(empty.err.find(fs::weakly_canonical(shared).string()), std::string::npos) << empty.err;
 
-  // Debian's package checker finds no error.
-  const testing::Ran lint = testing::RunIn(folder.path(), "lintian " + Quote(package.deb.string()));
+  // Debian's package checker finds no error.  Its scratch files go to a
+  // folder of the test's own: lintian leaves one in TMPDIR at every run.
+  const fs::path scratch = folder.path() / "lintian-tmp";
+  fs::create_directory(scratch);
+  const testing::Ran lint =
+      testing::RunIn(folder.path(), "TMPDIR=" + Quote(scratch.string()) + " lintian " + Quote(package.deb.string()));
   EXPECT_NE(lint.status, 127) << "lintian is not installed (scripts/deps.sh installs it)";
   std::istringstream lines(lint.out + lint.err);
   for (std::string line; std::getline(lines, line);) EXPECT_NE(line.rfind("E: ", 0), 0u) << line;
