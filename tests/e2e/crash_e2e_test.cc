@@ -265,22 +265,7 @@ TEST_F(CrashSafety, KilledDuringACallLeavesNoCustomerFileAfterTheNextStart) {
   // Kept from others, as the login it holds must be; else a warning comes first.
   ASSERT_EQ(::chmod((folder.path() / "VANTREL.INI").c_str(), 0600), 0);
   auto s = StartAtMenu();
-  s->Type("5");
-  ASSERT_TRUE(s->WaitForRow(5, "12345678.9XT Ready for Xmit"));
-  s->Keys("Enter");
-  const std::pair<const char*, const char*> details[] = {
-      {"First Name: ", "john q"},      {"Last Name: ", "public"},
-      {"Address: ", "12 main st"},     {"City: ", "springfield"},
-      {"State: ", "il"},               {"Zipcode: ", "62701"},
-      {"Day Phone", "5551234567"},     {"Nite Phone", ""},
-      {"MasterCard/Visa #: ", "4111"}, {"MC/Visa Expiration:", "1291"},
-  };
-  for (const auto& [prompt, answer] : details) {
-    ASSERT_TRUE(s->WaitForRow(23, prompt)) << prompt << "\n" << s->Row(23) << "\n" << s->Row(24);
-    if (*answer) s->Type(answer);
-    s->Keys("Enter");
-  }
-  ASSERT_TRUE(s->WaitForRow(23, "What COM Port is Your Modem Attached to (1/2): "));
+  ASSERT_TRUE(testing::OpenCallToPortQuestion(*s));
   ASSERT_TRUE(fs::exists(folder.path() / kCustomer));
   ASSERT_EQ(::kill(s->Pid(), SIGKILL), 0);
   s.reset();

@@ -18,6 +18,7 @@
 #include "tests/e2e/tmux_session.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/vnt10_steps.h"
 
 namespace vantrel {
 namespace {
@@ -102,21 +103,8 @@ struct CallSite {
   // From the start to the port question answered.
   void StartCall(TmuxSession& s) {
     ASSERT_TRUE(s.ToMainMenu());
-    s.Type("5");
-    ASSERT_TRUE(s.WaitForRow(5, "12345678.9XT Ready for Xmit"));
-    s.Keys("Enter");
-    const std::pair<const char*, const char*> details[] = {
-        {"First Name: ", "john q"},      {"Last Name: ", "public"},
-        {"Address: ", "12 main st"},     {"City: ", "springfield"},
-        {"State: ", "il"},               {"Zipcode: ", "62701"},
-        {"Day Phone", "5551234567"},     {"Nite Phone", ""},
-        {"MasterCard/Visa #: ", "4111"}, {"MC/Visa Expiration:", "1291"},
-    };
-    for (const auto& [prompt, answer] : details) {
-      ASSERT_TRUE(s.WaitForRow(23, prompt)) << prompt;
-      if (*answer) s.Type(answer);
-      s.Keys("Enter");
-    }
+    ASSERT_TRUE(testing::OpenCallToPortQuestion(s));
+    // The program offers port 1.
     ASSERT_TRUE(s.WaitForRow(23, "What COM Port is Your Modem Attached to (1/2): 1"));
     s.Keys("Enter");
   }

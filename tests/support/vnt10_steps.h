@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/field_params.h"
 #include "tests/e2e/tmux_session.h"
@@ -82,6 +83,31 @@ inline bool QuitFromForm(const TmuxSession& s) {
   if (!BackToMainMenu(s)) return false;
   s.Type("6");
   return s.WaitExit();
+}
+
+// From the main menu: "5", the transmission file 12345678.9XT chosen, and
+// the customer's details typed at their prompts, up to the port question.
+// False when a prompt did not come.
+inline bool OpenCallToPortQuestion(const TmuxSession& s) {
+  s.Type("5");
+  if (!s.WaitForRow(5, "12345678.9XT Ready for Xmit")) return false;
+  s.Keys("Enter");
+  const std::pair<const char*, const char*> details[] = {
+      {"First Name: ", "john q"},      {"Last Name: ", "public"},
+      {"Address: ", "12 main st"},     {"City: ", "springfield"},
+      {"State: ", "il"},               {"Zipcode: ", "62701"},
+      {"Day Phone", "5551234567"},     {"Nite Phone", ""},
+      {"MasterCard/Visa #: ", "4111"}, {"MC/Visa Expiration:", "1291"},
+  };
+  for (const auto& [prompt, answer] : details) {
+    if (!s.WaitForRow(23, prompt)) {
+      ADD_FAILURE() << "no prompt " << prompt << "\n" << s.Row(23) << "\n" << s.Row(24);
+      return false;
+    }
+    if (*answer) s.Type(answer);
+    s.Keys("Enter");
+  }
+  return s.WaitForRow(23, "What COM Port is Your Modem Attached to (1/2): ");
 }
 
 }  // namespace vantrel::testing
