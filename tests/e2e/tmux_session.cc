@@ -66,6 +66,17 @@ TmuxSession::SocketFile::~SocketFile() {
 
 namespace {
 
+// A process's one-line /proc stat, or nothing once it has gone.  A process
+// that ends between the open and the read makes the read fail with ESRCH;
+// getline turns that into an empty line, where reading through a stream
+// buffer iterator would throw out of the test.
+std::string StatLine(const std::filesystem::path& stat) {
+  std::ifstream in(stat);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
 // The parent of every process, from /proc.
 std::map<pid_t, pid_t> Parents() {
   std::map<pid_t, pid_t> parents;
@@ -73,8 +84,7 @@ std::map<pid_t, pid_t> Parents() {
   for (const auto& e : std::filesystem::directory_iterator("/proc", ec)) {
     const std::string name = e.path().filename().string();
     if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream in(e.path() / "stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string stat = StatLine(e.path() / "stat");
     const std::size_t close = stat.rfind(')');
     if (close == std::string::npos) continue;
     std::istringstream rest(stat.substr(close + 1));
@@ -104,8 +114,7 @@ std::vector<pid_t> Descendants(pid_t root) {
 
 // Ended: gone, or a zombie waiting for its parent.
 bool Ended(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string stat = StatLine("/proc/" + std::to_string(pid) + "/stat");
   const std::size_t close = stat.rfind(')');
   return close == std::string::npos || stat.compare(close, 3, ") Z") == 0;
 }

@@ -200,7 +200,13 @@ struct StuckCommand {
   bool Gone() const {
     for (const char* name : {"pid", "childpid"}) {
       const int pid = std::atoi(Slurp(dir_.path() / name).c_str());
-      const std::string stat = pid > 0 ? Slurp("/proc/" + std::to_string(pid) + "/stat") : "";
+      // One line through getline: a process that ends while it is read
+      // fails the read, which getline makes an empty line, not a throw.
+      std::string stat;
+      if (pid > 0) {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+        std::getline(in, stat);
+      }
       const std::size_t state = stat.rfind(')');
       if (state != std::string::npos && stat.compare(state, 3, ") Z") != 0) return false;
     }
