@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -35,15 +36,19 @@ using std::chrono::milliseconds;
 std::string HostProgram() { return std::string(VANTREL_TEST_TOOLS_DIR) + "/vnthost"; }
 
 // The simulator running with `args`; its report is read from its standard
-// output.
+// output.  With `programsFirst`, the programs in that folder are found
+// before those on the path (a stand-in for rx).
 class HostProcess {
  public:
-  HostProcess(const fs::path& save, std::vector<std::string> args) {
+  HostProcess(const fs::path& save, std::vector<std::string> args, const fs::path& programsFirst = {}) {
     int out[2];
     EXPECT_EQ(pipe(out), 0);
     args.insert(args.begin(), {HostProgram(), "--save", save.string()});
+    const char* path = std::getenv("PATH");
+    const std::string searched = programsFirst.string() + ":" + (path ? path : "/usr/bin:/bin");
     pid_ = fork();
     if (pid_ == 0) {
+      if (!programsFirst.empty()) setenv("PATH", searched.c_str(), 1);
       dup2(out[1], 1);
       close(out[0]);
       close(out[1]);
@@ -407,6 +412,52 @@ TEST(HostSimulatorTest, TransferTheProgramCancelsIsNotKept) {
   EXPECT_EQ(FileText(save / "12345678.9CL"), Padded(Content(40, 5)));
   EXPECT_NE(report.find("transfer 1 \"12345678.9XT\": rejected by rx"), std::string::npos) << report;
   EXPECT_NE(report.find("cancelled by the program"), std::string::npos) << report;
+  EXPECT_NE(report.find("2 transfer(s), 1 received whole"), std::string::npos) << report;
+}
+
+TEST(HostSimulatorTest, WhatRxSaysOnceTheProgramCancelledDoesNotReachIt) {
+  // rx answers being stopped with a row of CANs; its own flush throws them
+  // away only most of the time.  This stand-in for the first file always
+  // lets them out: passed on, they would cancel the program's next
+  // transfer before it began.  The second file goes to the real rx.
+  testing::TempFolder folder;
+  const fs::path programs = folder.path() / "programs";
+  fs::create_directories(programs);
+  folder.Write("programs/rx",
+               "#!/bin/sh\n"
+               "case \"$1\" in *XT) ;; *) PATH=${PATH#*:} exec rx \"$@\" ;; esac\n"
+               "trap 'printf \"\\030\\030\\030\\030\\030\\030\\030\\030\"; exit 143' TERM\n"
+               "printf '\\025'\n"
+               "head -c 132 > /dev/null\n"
+               "printf '\\006'\n"
+               "while :; do sleep 0.05; done\n");
+  fs::permissions(programs / "rx", fs::perms::owner_all);
+  const fs::path save = folder.path() / "in";
+  HostProcess host(save, {"--calls", "1", "--dial-delay", "100", "--answer-delay", "50"}, programs);
+  ProgramSide program(folder, host.path());
+  folder.Write("12345678.9CL", Content(40, 7));
+  program.Open(2400);
+  ConnectAndLogIn(program);
+
+  program.Write("12345678.9XT\r");
+  program.Write("1 & 2\r");
+  ASSERT_NE(program.Await("\x15").find('\x15'), std::string::npos);
+  program.Write(BuildBlock(1, Content(128, 6)));
+  ASSERT_NE(program.Await("\x06").find('\x06'), std::string::npos);
+  program.Write("\x18");
+  program.Write("U");
+  program.Write("12345678.9CL\r\n");
+  program.Write("1 & 2\r");
+  EXPECT_EQ(program.Send("12345678.9CL").end, TransferEnd::kSent);
+  program.Write("G");
+  program.Gather(300);
+  program.Write("N");
+
+  const std::string report = host.ReportAtEnd();
+  EXPECT_EQ(FileText(save / "12345678.9CL"), Padded(Content(40, 7)));
+  EXPECT_NE(report.find("transfer 1 \"12345678.9XT\": rejected by rx (exit status 143), cancelled by the program"),
+            std::string::npos)
+      << report;
   EXPECT_NE(report.find("2 transfer(s), 1 received whole"), std::string::npos) << report;
 }
 

@@ -112,9 +112,17 @@ std::string TransferRelay::Pump(std::int64_t nowMs) {
     const ssize_t n = read(master_, buf, sizeof buf);
     if (n > 0) {
       rxSpokeAt_ = nowMs;
-      out.append(buf, static_cast<std::size_t>(n));
       std::string shown;
       for (ssize_t k = 0; k < n && k < 8; ++k) shown += " " + std::to_string(static_cast<unsigned char>(buf[k]));
+      // Once the program has cancelled, it has left the transfer and is
+      // back in the host's dialogue: what rx says now (the CANs it writes
+      // when it is stopped, which its own flush does not always catch)
+      // would reach the program as the host cancelling its next transfer.
+      if (cancelled_) {
+        log("relay: rx sent after the program's CAN, not passed on:" + shown);
+        continue;
+      }
+      out.append(buf, static_cast<std::size_t>(n));
       log("relay: rx sent" + shown);
       continue;
     }

@@ -5,7 +5,8 @@
 // followed block by block; from its EOT (or CAN) on, whatever else it sends
 // is held back: rx waits a second of quiet after EOT before it keeps the
 // file, and the program goes on with the host dialogue at once.  The held
-// bytes are handed back when rx has ended.
+// bytes are handed back when rx has ended.  After the program's CAN
+// nothing rx says is passed on: the program has left the transfer.
 //
 // rx throws away what it has been sent right after each answer it gives
 // (it flushes its input after an ACK), so a byte that reaches it before
