@@ -3,20 +3,89 @@
 // must arrive byte for byte, filled up with NULs to a whole number of blocks,
 // and rx must accept it (exit status 0).
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "modem/send_file.h"
 #include "platform/real_platform.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/transfer_doubles.h"
-#include "tools/vnthost/peer_process.h"
+#include "tools/vnthost/transfer_relay.h"
 
 namespace vantrel {
 namespace {
+
+std::int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The far end of the line: rx behind the simulator's relay, which hands rx
+// the sender's bytes no sooner than a line's turnaround after rx last
+// answered.  rx throws its input away right after each answer it gives;
+// straight on a pseudo-terminal, the EOT that SendFile sends the moment the
+// last ACK arrives (and never again) could reach rx before that and be
+// lost, which no telephone line answers fast enough to do.
+class FarEnd {
+ public:
+  // rx starts a moment later, once SendFile waits for its first request.
+  FarEnd(int master, std::filesystem::path folder)
+      : master_(master), thread_([this, folder = std::move(folder)] { Run(folder); }) {}
+  ~FarEnd() {
+    stop_ = true;
+    thread_.join();
+    close(master_);
+  }
+  // rx's exit status once it has ended; nullopt when it has not within `ms`.
+  std::optional<int> Wait(int ms) {
+    for (int waited = 0; !ended_ && waited < ms; waited += 10)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!ended_) return std::nullopt;
+    return status_.load();
+  }
+
+ private:
+  void Run(const std::filesystem::path& folder) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::string reason;
+    if (!relay_.Start(folder, "12345678.9XT", -1, reason)) {
+      ADD_FAILURE() << reason;
+      return;
+    }
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    while (!stop_ && !relay_.Done()) {
+      const std::int64_t now = NowMs();
+      pollfd fds[2] = {{master_, POLLIN, 0}, {relay_.ReceiverFd(), POLLIN, 0}};
+      poll(fds, 2, relay_.WaitMs(now, 10));
+      char buf[4096];
+      for (ssize_t n; (n = read(master_, buf, sizeof buf)) > 0;)
+        relay_.FromProgram(std::string_view(buf, static_cast<std::size_t>(n)));
+      const std::string answer = relay_.Pump(NowMs());
+      if (!answer.empty()) {
+        EXPECT_EQ(write(master_, answer.data(), answer.size()), ssize_t(answer.size()));
+      }
+    }
+    if (relay_.Done()) {
+      status_ = relay_.Status();
+      ended_ = true;
+    }
+  }
+
+  int master_;
+  host::TransferRelay relay_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> ended_{false};
+  std::atomic<int> status_{-1};
+  std::thread thread_;
+};
 
 using testing::QuietKeyboard;
 
@@ -44,10 +113,7 @@ TEST(SendFileToRxTest, FileArrivesWholeAndFilledToBlocks) {
 
     auto port = MakeSerialPort(folder.path().string());
     ASSERT_EQ(port->Open(1, 2400), SerialError::kNone) << port->LastReason();
-    host::PeerProcess rx;
-    // rx asks for the first block a moment after SendFile has begun to wait.
-    ASSERT_TRUE(rx.Start({"rx", "12345678.9XT"}, master, received.string(), -1, 200));
-    close(master);
+    FarEnd rx(master, received);
 
     SystemClock clock;
     QuietKeyboard keys;
