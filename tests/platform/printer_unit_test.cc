@@ -195,9 +195,19 @@ struct StuckCommand {
     t.timeout = timeout;
     printer = MakePrinter(t);
   }
-  // Whether the script and its child have both ended (the child, no longer
-  // ours, may stay a moment as a zombie until it is reaped).
+  // Whether the script and its child both end within a few seconds (far
+  // less than the child's sleep).  The script is reaped before the printer
+  // returns; its child, no longer ours, has been sent the signal too, but on
+  // a busy machine it may still be running a moment later, or stay a moment
+  // as a zombie until it is reaped.
   bool Gone() const {
+    for (int i = 0; i < 500; ++i) {
+      if (GoneNow()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  bool GoneNow() const {
     for (const char* name : {"pid", "childpid"}) {
       const int pid = std::atoi(Slurp(dir_.path() / name).c_str());
       // One line through getline: a process that ends while it is read
