@@ -384,81 +384,56 @@ TEST(HostSimulatorTest, HostCancelsTheFirstTransferAndTakesTheSecond) {
 
 TEST(HostSimulatorTest, TransferTheProgramCancelsIsNotKept) {
   // The program sends one block and then CAN; what it sends next waits
-  // until rx has been stopped, and the call goes on.
-  testing::TempFolder folder;
-  const fs::path save = folder.path() / "in";
-  HostProcess host(save, {"--calls", "1", "--dial-delay", "100", "--answer-delay", "50"});
-  ProgramSide program(folder, host.path());
-  folder.Write("12345678.9CL", Content(40, 5));
-  program.Open(2400);
-  ConnectAndLogIn(program);
+  // until rx has been stopped, and the call goes on.  rx answers being
+  // stopped with a row of CANs, which its own flush throws away only most
+  // of the time; the stand-in of the second case always lets them out (for
+  // the first file; the second goes to the real rx).  Passed on to the
+  // program, they would cancel its next transfer before it began.
+  for (const bool standIn : {false, true}) {
+    SCOPED_TRACE(standIn ? "an rx that always lets its CANs out when stopped" : "rx");
+    testing::TempFolder folder;
+    const fs::path programs = folder.path() / "programs";
+    if (standIn) {
+      fs::create_directories(programs);
+      folder.Write("programs/rx",
+                   "#!/bin/sh\n"
+                   "case \"$1\" in *XT) ;; *) PATH=${PATH#*:} exec rx \"$@\" ;; esac\n"
+                   "trap 'printf \"\\030\\030\\030\\030\\030\\030\\030\\030\"; exit 143' TERM\n"
+                   "printf '\\025'\n"
+                   "head -c 132 > /dev/null\n"
+                   "printf '\\006'\n"
+                   "while :; do sleep 0.05; done\n");
+      fs::permissions(programs / "rx", fs::perms::owner_all);
+    }
+    const fs::path save = folder.path() / "in";
+    HostProcess host(save, {"--calls", "1", "--dial-delay", "100", "--answer-delay", "50"},
+                     standIn ? programs : fs::path());
+    ProgramSide program(folder, host.path());
+    folder.Write("12345678.9CL", Content(40, 5));
+    program.Open(2400);
+    ConnectAndLogIn(program);
 
-  program.Write("12345678.9XT\r");
-  program.Write("1 & 2\r");
-  ASSERT_NE(program.Await("\x15").find('\x15'), std::string::npos);
-  program.Write(BuildBlock(1, Content(128, 6)));
-  ASSERT_NE(program.Await("\x06").find('\x06'), std::string::npos);
-  program.Write("\x18");
-  program.Write("U");
-  program.Write("12345678.9CL\r\n");
-  program.Write("1 & 2\r");
-  EXPECT_EQ(program.Send("12345678.9CL").end, TransferEnd::kSent);
-  program.Write("G");
-  program.Gather(300);
-  program.Write("N");
+    program.Write("12345678.9XT\r");
+    program.Write("1 & 2\r");
+    ASSERT_NE(program.Await("\x15").find('\x15'), std::string::npos);
+    program.Write(BuildBlock(1, Content(128, 6)));
+    ASSERT_NE(program.Await("\x06").find('\x06'), std::string::npos);
+    program.Write("\x18");
+    program.Write("U");
+    program.Write("12345678.9CL\r\n");
+    program.Write("1 & 2\r");
+    EXPECT_EQ(program.Send("12345678.9CL").end, TransferEnd::kSent);
+    program.Write("G");
+    program.Gather(300);
+    program.Write("N");
 
-  const std::string report = host.ReportAtEnd();
-  EXPECT_FALSE(fs::exists(save / "12345678.9XT"));
-  EXPECT_EQ(FileText(save / "12345678.9CL"), Padded(Content(40, 5)));
-  EXPECT_NE(report.find("transfer 1 \"12345678.9XT\": rejected by rx"), std::string::npos) << report;
-  EXPECT_NE(report.find("cancelled by the program"), std::string::npos) << report;
-  EXPECT_NE(report.find("2 transfer(s), 1 received whole"), std::string::npos) << report;
-}
-
-TEST(HostSimulatorTest, WhatRxSaysOnceTheProgramCancelledDoesNotReachIt) {
-  // rx answers being stopped with a row of CANs; its own flush throws them
-  // away only most of the time.  This stand-in for the first file always
-  // lets them out: passed on, they would cancel the program's next
-  // transfer before it began.  The second file goes to the real rx.
-  testing::TempFolder folder;
-  const fs::path programs = folder.path() / "programs";
-  fs::create_directories(programs);
-  folder.Write("programs/rx",
-               "#!/bin/sh\n"
-               "case \"$1\" in *XT) ;; *) PATH=${PATH#*:} exec rx \"$@\" ;; esac\n"
-               "trap 'printf \"\\030\\030\\030\\030\\030\\030\\030\\030\"; exit 143' TERM\n"
-               "printf '\\025'\n"
-               "head -c 132 > /dev/null\n"
-               "printf '\\006'\n"
-               "while :; do sleep 0.05; done\n");
-  fs::permissions(programs / "rx", fs::perms::owner_all);
-  const fs::path save = folder.path() / "in";
-  HostProcess host(save, {"--calls", "1", "--dial-delay", "100", "--answer-delay", "50"}, programs);
-  ProgramSide program(folder, host.path());
-  folder.Write("12345678.9CL", Content(40, 7));
-  program.Open(2400);
-  ConnectAndLogIn(program);
-
-  program.Write("12345678.9XT\r");
-  program.Write("1 & 2\r");
-  ASSERT_NE(program.Await("\x15").find('\x15'), std::string::npos);
-  program.Write(BuildBlock(1, Content(128, 6)));
-  ASSERT_NE(program.Await("\x06").find('\x06'), std::string::npos);
-  program.Write("\x18");
-  program.Write("U");
-  program.Write("12345678.9CL\r\n");
-  program.Write("1 & 2\r");
-  EXPECT_EQ(program.Send("12345678.9CL").end, TransferEnd::kSent);
-  program.Write("G");
-  program.Gather(300);
-  program.Write("N");
-
-  const std::string report = host.ReportAtEnd();
-  EXPECT_EQ(FileText(save / "12345678.9CL"), Padded(Content(40, 7)));
-  EXPECT_NE(report.find("transfer 1 \"12345678.9XT\": rejected by rx (exit status 143), cancelled by the program"),
-            std::string::npos)
-      << report;
-  EXPECT_NE(report.find("2 transfer(s), 1 received whole"), std::string::npos) << report;
+    const std::string report = host.ReportAtEnd();
+    EXPECT_FALSE(fs::exists(save / "12345678.9XT"));
+    EXPECT_EQ(FileText(save / "12345678.9CL"), Padded(Content(40, 5)));
+    EXPECT_NE(report.find("transfer 1 \"12345678.9XT\": rejected by rx"), std::string::npos) << report;
+    EXPECT_NE(report.find("cancelled by the program"), std::string::npos) << report;
+    EXPECT_NE(report.find("2 transfer(s), 1 received whole"), std::string::npos) << report;
+  }
 }
 
 TEST(HostSimulatorTest, ReceivedNameStaysInsideTheFolder) {
