@@ -190,6 +190,13 @@ void ConnectAndLogIn(ProgramSide& program) {
   program.Gather(300);
 }
 
+// Logs off as the program does: goodbye, then no further session.
+void LogOff(ProgramSide& program) {
+  program.Write("G");
+  program.Gather(300);
+  program.Write("N");
+}
+
 // One short call as the program makes it: a reset, the dials until the
 // connection, the login, and the log off, after which the host hangs up.
 void ShortCall(ProgramSide& program) {
@@ -204,9 +211,7 @@ void ShortCall(ProgramSide& program) {
   program.Write("xyz\r");
   program.Write("\r");
   program.Gather(300);
-  program.Write("G");
-  program.Gather(300);
-  program.Write("N");
+  LogOff(program);
   ASSERT_NE(program.Await("NO CARRIER").find("NO CARRIER"), std::string::npos);
   program.port().Close();
 }
@@ -284,9 +289,7 @@ TEST(HostSimulatorTest, WholeCallSavesBothFilesByteForByte) {
   program.Write("12345678.9CL\r\n");
   program.Write("555-1234 & 555-4321\r");
   EXPECT_EQ(program.Send("12345678.9CL").end, TransferEnd::kSent);
-  program.Write("G");
-  program.Gather(300);
-  program.Write("N");
+  LogOff(program);
   EXPECT_NE(program.Await("NO CARRIER").find("NO CARRIER"), std::string::npos);
 
   const std::string report = host.ReportAtEnd();
@@ -370,9 +373,7 @@ TEST(HostSimulatorTest, HostCancelsTheFirstTransferAndTakesTheSecond) {
   program.Write("12345678.9CL\r\n");
   program.Write("555 & 666\r");
   EXPECT_EQ(program.Send("12345678.9CL").end, TransferEnd::kSent);
-  program.Write("G");
-  program.Gather(300);
-  program.Write("N");
+  LogOff(program);
 
   const std::string report = host.ReportAtEnd();
   EXPECT_FALSE(fs::exists(save / "12345678.9XT"));
@@ -423,9 +424,7 @@ TEST(HostSimulatorTest, TransferTheProgramCancelsIsNotKept) {
     program.Write("12345678.9CL\r\n");
     program.Write("1 & 2\r");
     EXPECT_EQ(program.Send("12345678.9CL").end, TransferEnd::kSent);
-    program.Write("G");
-    program.Gather(300);
-    program.Write("N");
+    LogOff(program);
 
     const std::string report = host.ReportAtEnd();
     EXPECT_FALSE(fs::exists(save / "12345678.9XT"));
@@ -466,9 +465,7 @@ TEST(HostSimulatorTest, ReceivedNameStaysInsideTheFolder) {
     program.Write("1 & 2\r");
     EXPECT_EQ(program.Send("data").end, TransferEnd::kSent);
   }
-  program.Write("G");
-  program.Gather(300);
-  program.Write("N");
+  LogOff(program);
   const std::string report = host.ReportAtEnd();
   for (const Case& c : cases) EXPECT_EQ(FileText(save / c.saved), Padded(Content(10, 4))) << c.sent << "\n" << report;
   EXPECT_EQ(FileText(save / "taken.XT"), "received earlier");
